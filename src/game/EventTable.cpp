@@ -1,0 +1,38 @@
+#include "EventTable.h"
+
+namespace velora {
+
+std::string EventTable::key(std::string_view form, std::string_view control) {
+    std::string k(form);
+    k += '.';
+    k += control;
+    return k;
+}
+
+void EventTable::on(std::string_view form, std::string_view control, Handler handler) {
+    handlers_[key(form, control)] = std::move(handler);
+}
+
+bool EventTable::has(std::string_view form, std::string_view control) const {
+    return handlers_.find(key(form, control)) != handlers_.end();
+}
+
+bool EventTable::fire(Game& game, std::string_view form, std::string_view control) const {
+    auto it = handlers_.find(key(form, control));
+    if (it == handlers_.end())
+        return false;
+    // A copy: the handler may wait, and other handlers may be registered meanwhile.
+    Handler h = it->second;
+    h(game);
+    return true;
+}
+
+void StepTable::run(Game& game, int step) const {
+    auto it = steps_.find(step);
+    if (it == steps_.end())
+        return;
+    Handler h = it->second;
+    h(game);
+}
+
+} // namespace velora

@@ -1,0 +1,123 @@
+#include "Game.h"
+
+#include "data/Basic.h"
+
+namespace velora {
+
+Screens::Screens()
+    : splash(kSplash, "", splashControls()), main(kMainForm, "Velora Grand Prix", mainScreenControls()),
+      race(kRaceForm, "", raceScreenControls()), settings(kSettingsForm, "設定", settingsControls()),
+      points(kPointsForm, "ポイント確認", pointsControls()) {}
+
+ScreenModel& Screens::byName(std::string_view form) {
+    for (ScreenModel* s : all())
+        if (s->formName() == form)
+            return *s;
+    throw std::out_of_range("no window " + std::string(form));
+}
+
+Game::Game(Host& h, uint32_t seed) : host(h), random(seed) { registerGameHandlers(*this); }
+
+float Game::reseededDraw() {
+    random.reseed(host.secondsSinceMidnight());
+    return random.draw();
+}
+
+int Game::engineOf(int teamIndex) const {
+    return toInt16(tables.teams.at(teamIndex).engineHistory[0]);
+}
+
+int Game::tyreOf(int teamIndex) const { return toInt16(tables.teams.at(teamIndex).tyreMaker); }
+
+std::string Game::picture(const std::string& file) const { return state.appFolder + "/pic/" + file; }
+
+std::string Game::teamPicture(int teamIndex) const {
+    return picture("i" + numberText(teamIndex) + ".jpg");
+}
+
+std::string Game::driverPicture(int driverIndex) const {
+    return picture(numberText(tables.drivers.at(driverIndex).driverNo) + ".gif");
+}
+
+std::string Game::coursePicture(int round) const { return picture("f" + numberText(round) + ".gif"); }
+
+void Game::loadForm(std::string_view form) {
+    if (isLoaded(form))
+        return;
+    loaded_.insert(std::string(form));
+    screens.byName(form).reset();
+    events.fire(*this, form, "Form_Load");
+}
+
+void Game::showForm(std::string_view form) {
+    loadForm(form);
+    screens.byName(form).setShown(true);
+}
+
+void Game::unloadForm(std::string_view form) {
+    if (!isLoaded(form))
+        return;
+    screens.byName(form).setShown(false);
+    loaded_.erase(std::string(form));
+    events.fire(*this, form, "Form_Unload");
+}
+
+namespace {
+bool usable(ScreenModel& screen, std::string_view control) {
+    if (!screen.shown() || !screen.has(control))
+        return false;
+    const Control& c = screen.get(control);
+    return c.enabled && c.visible;
+}
+} // namespace
+
+bool Game::click(std::string_view form, std::string_view control) {
+    ScreenModel& screen = screens.byName(form);
+    if (!usable(screen, control))
+        return false;
+    events.fire(*this, form, control);
+    return true;
+}
+
+bool Game::choose(std::string_view form, std::string_view control, int index) {
+    ScreenModel& screen = screens.byName(form);
+    if (!usable(screen, control) || index < 0 ||
+        index >= static_cast<int>(screen.get(control).items.size()))
+        return false;
+    screen.setListIndex(control, index);
+    events.fire(*this, form, control);
+    return true;
+}
+
+bool Game::slide(std::string_view form, std::string_view control, int value) {
+    ScreenModel& screen = screens.byName(form);
+    if (!usable(screen, control))
+        return false;
+    const Control& c = screen.get(control);
+    if (value < c.minimum || value > c.maximum)
+        return false;
+    screen.setValue(control, value);
+    events.fire(*this, form, control);
+    return true;
+}
+
+bool Game::type(std::string_view form, std::string_view control, const std::string& text) {
+    ScreenModel& screen = screens.byName(form);
+    if (!usable(screen, control))
+        return false;
+    screen.setText(control, text);
+    events.fire(*this, form, control);
+    return true;
+}
+
+bool Game::requestClose(std::string_view form) {
+    std::string key = "QueryUnload";
+    if (events.has(form, key)) {
+        // A window that guards its close box answers through its own rule.
+        return false;
+    }
+    unloadForm(form);
+    return true;
+}
+
+} // namespace velora

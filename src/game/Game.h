@@ -1,0 +1,88 @@
+#pragma once
+// One running game: the tables, the season's globals, the windows' models and
+// variables, the random generator and the host. Every rule takes a Game&; there
+// are no globals.
+#include "EventTable.h"
+#include "Host.h"
+#include "data/GameState.h"
+#include "data/Random.h"
+#include "data/SettingsVars.h"
+#include "data/Tables.h"
+#include "management/MainScreenVars.h"
+#include "race/RaceState.h"
+#include "screens/Forms.h"
+
+#include <set>
+#include <string>
+
+namespace velora {
+
+struct Screens {
+    Screens();
+    ScreenModel splash;
+    ScreenModel main;
+    ScreenModel race;
+    ScreenModel settings;
+    ScreenModel points;
+    // Throws std::out_of_range for an unknown window name.
+    ScreenModel& byName(std::string_view form);
+    std::vector<ScreenModel*> all() { return {&splash, &main, &race, &settings, &points}; }
+};
+
+class Game {
+public:
+    explicit Game(Host& host, uint32_t seed = 0x50000);
+    Game(const Game&) = delete;
+    Game& operator=(const Game&) = delete;
+
+    Host& host;
+    Tables tables;
+    GameState state;
+    Random random;
+    Screens screens;
+    MainScreenVars mainVars;
+    SettingsVars settingsVars;
+    RaceState race;
+    EventTable events;
+    StepTable steps;
+
+    // A draw taken the game's usual way: re-seed from the clock, then draw.
+    float reseededDraw();
+    void waitMs(long ms) { host.waitMs(ms); }
+    bool ask(const std::string& question) { return host.askYesNo(question); }
+
+    TeamRecord& team(int index) { return tables.teams.at(index); }
+    DriverRecord& driver(int index) { return tables.drivers.at(index); }
+    TeamRecord& playerTeam() { return team(state.playerTeam); }
+    // A team's current engine and tyre makers (their indices are held as doubles).
+    int engineOf(int teamIndex) const;
+    int tyreOf(int teamIndex) const;
+    // Full path of a picture file in the pic folder beside the program.
+    std::string picture(const std::string& file) const;
+    std::string teamPicture(int teamIndex) const;
+    std::string driverPicture(int driverIndex) const;
+    std::string coursePicture(int round) const;
+
+    // Windows: loading runs the window's Form_Load once; unloading forgets it.
+    bool isLoaded(std::string_view form) const { return loaded_.count(std::string(form)) != 0; }
+    void loadForm(std::string_view form);
+    void showForm(std::string_view form);
+    void unloadForm(std::string_view form);
+
+    // What the user does. Each returns false when the control cannot take the action
+    // (disabled, hidden window, out of range); the model is left unchanged then.
+    bool click(std::string_view form, std::string_view control);
+    bool choose(std::string_view form, std::string_view control, int index);
+    bool slide(std::string_view form, std::string_view control, int value);
+    bool type(std::string_view form, std::string_view control, const std::string& text);
+    // A close request from the window's close box; false when the window refuses it.
+    bool requestClose(std::string_view form);
+
+private:
+    std::set<std::string> loaded_;
+};
+
+// Registers every window's handlers and the confirm button's steps.
+void registerGameHandlers(Game& game);
+
+} // namespace velora

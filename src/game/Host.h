@@ -1,0 +1,29 @@
+#pragma once
+// The one seam between the game and the platform. The game never waits, asks or
+// reads the clock on its own: QtHost does it with real windows, ScriptHost with a
+// virtual clock and scripted answers, and tests with fakes.
+#include <string>
+
+namespace velora {
+
+class Host {
+public:
+    virtual ~Host() = default;
+
+    // Lets other handlers run until ms milliseconds have passed; ms <= 0 returns at once.
+    virtual void waitMs(long ms) = 0;
+
+    // A pause in which no window events are handled (the splash's closing pause).
+    virtual void pauseWithoutEvents(long ms) = 0;
+
+    // A Yes/No question; true for Yes.
+    virtual bool askYesNo(const std::string& question) = 0;
+
+    // The clock behind re-seeding, in seconds since midnight.
+    virtual double secondsSinceMidnight() = 0;
+
+    // The game is over: close every window and leave the event loop.
+    virtual void endProgram() = 0;
+};
+
+} // namespace velora

@@ -1,0 +1,16 @@
+#pragma once
+// The settings window's pickers: the entry last shown in each group and whether the
+// group's picker has been pressed since the window was loaded.
+#include <array>
+#include <cstdint>
+
+namespace velora {
+
+enum RenameGroup : int { kRenameTeam, kRenameDriver, kRenameEngine, kRenameTyre };
+
+struct SettingsVars {
+    std::array<int16_t, 4> cursor{};
+    std::array<bool, 4> picked{};
+};
+
+} // namespace velora

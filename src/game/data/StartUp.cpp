@@ -1,0 +1,18 @@
+#include "data/StartUp.h"
+
+#include "Game.h"
+#include "data/World.h"
+
+namespace velora {
+
+void startUp(Game& game, const std::string& appFolder) {
+    game.showForm(kSplash);
+    game.state.appFolder = appFolder;
+    game.screens.splash.setPicture("Image1", game.picture("splash.jpg"));
+    createWorld(game);
+    game.host.pauseWithoutEvents(2000);
+    game.unloadForm(kSplash);
+    game.showForm(kMainForm);
+}
+
+} // namespace velora

@@ -1,0 +1,25 @@
+#pragma once
+// The five windows' control lists, and their names as the game knows them.
+#include "screens/ScreenModel.h"
+
+#include <span>
+
+namespace velora {
+
+inline constexpr const char* kSplash = "frmSplash";
+inline constexpr const char* kMainForm = "Form1";
+inline constexpr const char* kRaceForm = "Form2";
+inline constexpr const char* kSettingsForm = "Form4";
+inline constexpr const char* kPointsForm = "Form5";
+
+std::span<const ControlSpec> splashControls();
+std::span<const ControlSpec> mainScreenControls();
+std::span<const ControlSpec> raceScreenControls();
+std::span<const ControlSpec> settingsControls();
+std::span<const ControlSpec> pointsControls();
+
+// The range of the main screen's car set-up slider.
+inline constexpr int kSetupSliderMin = -10;
+inline constexpr int kSetupSliderMax = 10;
+
+} // namespace velora

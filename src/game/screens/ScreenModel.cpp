@@ -1,0 +1,165 @@
+#include "screens/ScreenModel.h"
+
+#include <algorithm>
+#include <cctype>
+#include <stdexcept>
+
+namespace velora {
+
+ScreenModel::ScreenModel(std::string formName, std::string caption,
+                         std::span<const ControlSpec> controls)
+    : formName_(std::move(formName)), initialCaption_(std::move(caption)), specs_(controls) {
+    for (const ControlSpec& spec : specs_)
+        order_.emplace_back(spec.name);
+    reset();
+}
+
+void ScreenModel::reset() {
+    caption_ = initialCaption_;
+    for (const ControlSpec& spec : specs_) {
+        Control c;
+        c.kind = spec.kind;
+        c.text = std::string(spec.caption);
+        if (spec.kind == ControlKind::SortedList)
+            c.visible = false; // the sorted helper lists are never shown
+        controls_[std::string(spec.name)] = c;
+    }
+}
+
+bool ScreenModel::has(std::string_view control) const {
+    return controls_.find(control) != controls_.end();
+}
+
+const Control& ScreenModel::get(std::string_view control) const {
+    auto it = controls_.find(control);
+    if (it == controls_.end())
+        throw std::out_of_range(formName_ + " has no control " + std::string(control));
+    return it->second;
+}
+
+Control& ScreenModel::at(std::string_view control) {
+    return const_cast<Control&>(std::as_const(*this).get(control));
+}
+
+void ScreenModel::notify(const std::string& control, Change change) const {
+    for (const Observer& o : observers_)
+        o(*this, control, change);
+}
+
+namespace {
+template <typename T>
+bool assignIfChanged(T& field, const T& value) {
+    if (field == value)
+        return false;
+    field = value;
+    return true;
+}
+} // namespace
+
+void ScreenModel::setText(std::string_view control, const std::string& text) {
+    if (assignIfChanged(at(control).text, text))
+        notify(std::string(control), Change::Text);
+}
+
+void ScreenModel::setEnabled(std::string_view control, bool enabled) {
+    if (assignIfChanged(at(control).enabled, enabled))
+        notify(std::string(control), Change::Enabled);
+}
+
+void ScreenModel::setVisible(std::string_view control, bool visible) {
+    if (assignIfChanged(at(control).visible, visible))
+        notify(std::string(control), Change::Visible);
+}
+
+void ScreenModel::setPicture(std::string_view control, const std::string& path) {
+    if (assignIfChanged(at(control).picture, path))
+        notify(std::string(control), Change::Picture);
+}
+
+void ScreenModel::setBackColor(std::string_view control, uint32_t rgb) {
+    if (assignIfChanged(at(control).backColor, rgb))
+        notify(std::string(control), Change::Colors);
+}
+
+void ScreenModel::setForeColor(std::string_view control, uint32_t rgb) {
+    if (assignIfChanged(at(control).foreColor, rgb))
+        notify(std::string(control), Change::Colors);
+}
+
+void ScreenModel::setValue(std::string_view control, int value) {
+    Control& c = at(control);
+    value = std::clamp(value, c.minimum, c.maximum);
+    if (assignIfChanged(c.value, value))
+        notify(std::string(control), Change::Value);
+}
+
+void ScreenModel::setRange(std::string_view control, int minimum, int maximum) {
+    Control& c = at(control);
+    c.minimum = minimum;
+    c.maximum = maximum;
+    notify(std::string(control), Change::Range);
+    setValue(control, c.value);
+}
+
+void ScreenModel::clearItems(std::string_view control) {
+    Control& c = at(control);
+    if (c.items.empty() && c.listIndex == -1)
+        return;
+    c.items.clear();
+    c.listIndex = -1;
+    notify(std::string(control), Change::Items);
+}
+
+void ScreenModel::addItem(std::string_view control, const std::string& item) {
+    Control& c = at(control);
+    if (c.kind == ControlKind::SortedList)
+        c.items.insert(std::upper_bound(c.items.begin(), c.items.end(), item, sortedListLess),
+                       item);
+    else
+        c.items.push_back(item);
+    notify(std::string(control), Change::Items);
+}
+
+void ScreenModel::setListIndex(std::string_view control, int index) {
+    Control& c = at(control);
+    if (index < -1 || index >= static_cast<int>(c.items.size()))
+        index = -1;
+    if (!assignIfChanged(c.listIndex, index))
+        return;
+    if (c.kind == ControlKind::Combo && index >= 0)
+        c.text = c.items[index];
+    notify(std::string(control), Change::ListIndex);
+}
+
+void ScreenModel::setShown(bool shown) {
+    if (assignIfChanged(shown_, shown))
+        notify({}, Change::WindowShown);
+}
+
+void ScreenModel::setCaption(const std::string& caption) {
+    if (assignIfChanged(caption_, caption))
+        notify({}, Change::WindowCaption);
+}
+
+void ScreenModel::setPosition(int top, int left) {
+    if (top_ == top && left_ == left)
+        return;
+    top_ = top;
+    left_ = left;
+    notify({}, Change::WindowPosition);
+}
+
+bool sortedListLess(const std::string& a, const std::string& b) {
+    const auto lower = [](unsigned char c) { return static_cast<char>(std::tolower(c)); };
+    const size_t n = std::min(a.size(), b.size());
+    for (size_t i = 0; i < n; ++i) {
+        const char x = lower(a[i]), y = lower(b[i]);
+        if (x != y)
+            return static_cast<unsigned char>(x) < static_cast<unsigned char>(y);
+    }
+    if (a.size() != b.size())
+        return a.size() < b.size();
+    return a < b;
+}
+
+} // namespace velora

@@ -1,0 +1,120 @@
+#pragma once
+// What one window shows, as plain data. The rules write here exactly where a label
+// gets its text or a button is enabled; the Qt window mirrors it through the
+// observer, the script driver prints the changes, and tests read it directly.
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace velora {
+
+enum class ControlKind { Button, Label, Picture, List, SortedList, Combo, Slider, TextBox, Frame };
+
+struct ControlSpec {
+    std::string_view name; // the control name, also the widget's objectName: "Label5(0)"
+    ControlKind kind;
+    std::string_view caption; // initial text
+};
+
+constexpr uint32_t kDefaultColor = 0xFFFFFFFFu;
+constexpr uint32_t kYellow = 0xFFFF00u;
+constexpr uint32_t kCyan = 0x00FFFFu;
+constexpr uint32_t kWhite = 0xFFFFFFu;
+constexpr uint32_t kRed = 0xFF0000u;
+constexpr uint32_t kBlack = 0x000000u;
+
+struct Control {
+    ControlKind kind = ControlKind::Label;
+    std::string text;
+    bool enabled = true;
+    bool visible = true;
+    std::string picture; // full path of the shown picture, empty for none
+    std::vector<std::string> items;
+    int listIndex = -1;
+    int value = 0;
+    int minimum = 0;
+    int maximum = 10;
+    uint32_t backColor = kDefaultColor;
+    uint32_t foreColor = kDefaultColor;
+};
+
+enum class Change {
+    Text,
+    Enabled,
+    Visible,
+    Picture,
+    Items,
+    ListIndex,
+    Value,
+    Range,
+    Colors,
+    WindowShown,
+    WindowCaption,
+    WindowPosition
+};
+
+class ScreenModel {
+public:
+    using Observer = std::function<void(const ScreenModel&, const std::string& control, Change)>;
+
+    ScreenModel(std::string formName, std::string caption, std::span<const ControlSpec> controls);
+
+    const std::string& formName() const { return formName_; }
+    const std::vector<std::string>& controlNames() const { return order_; }
+    bool has(std::string_view control) const;
+    // Throws std::out_of_range for a name the window does not have.
+    const Control& get(std::string_view control) const;
+    const std::string& text(std::string_view control) const { return get(control).text; }
+    bool enabled(std::string_view control) const { return get(control).enabled; }
+
+    void setText(std::string_view control, const std::string& text);
+    void setEnabled(std::string_view control, bool enabled);
+    void setVisible(std::string_view control, bool visible);
+    void setPicture(std::string_view control, const std::string& path);
+    void setBackColor(std::string_view control, uint32_t rgb);
+    void setForeColor(std::string_view control, uint32_t rgb);
+    void setValue(std::string_view control, int value);
+    void setRange(std::string_view control, int minimum, int maximum);
+    void clearItems(std::string_view control);
+    // A SortedList keeps its entries in ascending text order by itself.
+    void addItem(std::string_view control, const std::string& item);
+    void setListIndex(std::string_view control, int index);
+
+    // The window itself.
+    bool shown() const { return shown_; }
+    void setShown(bool shown);
+    const std::string& caption() const { return caption_; }
+    void setCaption(const std::string& caption);
+    int top() const { return top_; } // twips
+    int left() const { return left_; }
+    void setPosition(int top, int left);
+
+    // Back to the declared captions and defaults: a window loaded anew.
+    void reset();
+
+    void addObserver(Observer observer) { observers_.push_back(std::move(observer)); }
+
+private:
+    Control& at(std::string_view control);
+    void notify(const std::string& control, Change change) const;
+
+    std::string formName_;
+    std::string initialCaption_;
+    std::string caption_;
+    std::span<const ControlSpec> specs_;
+    std::vector<std::string> order_;
+    std::map<std::string, Control, std::less<>> controls_;
+    bool shown_ = false;
+    int top_ = 0;
+    int left_ = 0;
+    std::vector<Observer> observers_;
+};
+
+// Ascending text order of a sorted list: case-insensitive, then by bytes.
+bool sortedListLess(const std::string& a, const std::string& b);
+
+} // namespace velora
