@@ -2,6 +2,8 @@
 
 #include "data/Basic.h"
 
+#include <stdexcept>
+
 namespace velora {
 
 Screens::Screens()

@@ -1,8 +1,14 @@
 // Every subsystem hands its handlers to the game here.
 #include "Game.h"
+#include "data/PointsWindow.h"
+#include "data/SettingsWindow.h"
 #include "management/Condition.h"
+#include "management/Development.h"
 #include "management/MainScreen.h"
 #include "management/Pickers.h"
+#include "management/Standings.h"
+#include "race/RaceWindow.h"
+#include "season/Steps.h"
 
 namespace velora {
 
@@ -10,6 +16,19 @@ void registerGameHandlers(Game& game) {
     registerMainScreenHandlers(game);
     registerPickerHandlers(game);
     registerConditionHandlers(game);
+    registerDevelopmentHandlers(game);
+    registerStandingsHandlers(game);
+    registerSettingsHandlers(game);
+    registerPointsHandlers(game);
+    registerRaceHandlers(game);
+
+    registerConfirmButton(game);
+    registerNewGameSteps(game);
+    registerSeasonOpeningSteps(game);
+    registerRaceResultSteps(game);
+    registerBetweenRaceSteps(game);
+    registerSeasonEndSteps(game);
+    registerNextSeasonSteps(game);
 }
 
 } // namespace velora

@@ -1,3 +1,4 @@
+#include <utility>
 #include "screens/ScreenModel.h"
 
 #include <algorithm>

@@ -1,19 +1,9 @@
-// The controls of the splash, settings and points windows.
+// The settings window's controls.
 #include "screens/Forms.h"
 
 namespace velora {
 namespace {
 using K = ControlKind;
-
-constexpr ControlSpec kSplashControls[] = {
-    {"Image1", K::Picture, ""},
-    {"lblProductName", K::Label, "Velora Grand Prix"},
-    {"lblVersion", K::Label, "ﾊﾞｰｼﾞｮﾝ 2.2"},
-    {"lblWarning", K::Label,
-     "警告：このプログラムは著作権法および国際条約により保護されています。"
-     "このプログラムの全部または一部を無断で複製、配布することは禁じられています。"},
-    {"lblCopyright", K::Label, "Copyright (C) Velora Grand Prix 開発チーム All rights reserved."},
-};
 
 constexpr ControlSpec kSettingsControls[] = {
     {"Label21", K::Label, "チーム名"},
@@ -42,17 +32,8 @@ constexpr ControlSpec kSettingsControls[] = {
     {"Command12", K::Button, "閉じる"},
     {"Command7", K::Button, "終了"},
 };
-
-constexpr ControlSpec kPointsControls[] = {
-    {"Label1", K::Label, "ドライバーズ"},
-    {"List2", K::List, ""},
-    {"Label300", K::Label, "コンストラクターズ"},
-    {"List4", K::List, ""},
-};
 } // namespace
 
-std::span<const ControlSpec> splashControls() { return kSplashControls; }
 std::span<const ControlSpec> settingsControls() { return kSettingsControls; }
-std::span<const ControlSpec> pointsControls() { return kPointsControls; }
 
 } // namespace velora

@@ -1,0 +1,9 @@
+#include "data/SettingsWindow.h"
+
+#include "Game.h"
+
+namespace velora {
+
+void registerSettingsHandlers(Game&) {}
+
+} // namespace velora

@@ -1,0 +1,9 @@
+#include "management/PitPlanning.h"
+
+#include "Game.h"
+
+namespace velora {
+
+void goToRaceWeekend(Game&) {}
+
+} // namespace velora

@@ -1,0 +1,19 @@
+#include "management/Standings.h"
+
+#include "Game.h"
+
+namespace velora {
+
+void startNewSeason(Game&) {}
+
+void compareTeamStanding(Game&) {}
+
+void compareFirstDriverStanding(Game&) {}
+
+void compareSecondDriverStanding(Game&) {}
+
+void compareTestDriverStanding(Game&) {}
+
+void registerStandingsHandlers(Game&) {}
+
+} // namespace velora

@@ -1,0 +1,18 @@
+// The points window's controls.
+#include "screens/Forms.h"
+
+namespace velora {
+namespace {
+using K = ControlKind;
+
+constexpr ControlSpec kPointsControls[] = {
+    {"Label1", K::Label, "ドライバーズ"},
+    {"List2", K::List, ""},
+    {"Label300", K::Label, "コンストラクターズ"},
+    {"List4", K::List, ""},
+};
+} // namespace
+
+std::span<const ControlSpec> pointsControls() { return kPointsControls; }
+
+} // namespace velora

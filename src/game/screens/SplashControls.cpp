@@ -1,0 +1,21 @@
+// The splash window's controls.
+#include "screens/Forms.h"
+
+namespace velora {
+namespace {
+using K = ControlKind;
+
+constexpr ControlSpec kSplashControls[] = {
+    {"Image1", K::Picture, ""},
+    {"lblProductName", K::Label, "Velora Grand Prix"},
+    {"lblVersion", K::Label, "ﾊﾞｰｼﾞｮﾝ 2.2"},
+    {"lblWarning", K::Label,
+     "警告：このプログラムは著作権法および国際条約により保護されています。"
+     "このプログラムの全部または一部を無断で複製、配布することは禁じられています。"},
+    {"lblCopyright", K::Label, "Copyright (C) Velora Grand Prix 開発チーム All rights reserved."},
+};
+} // namespace
+
+std::span<const ControlSpec> splashControls() { return kSplashControls; }
+
+} // namespace velora
