@@ -3,7 +3,17 @@
 #include "Game.h"
 
 namespace velora {
+namespace {
 
-void registerPointsHandlers(Game&) {}
+// The window opens 200 twips below and right of the main window's stored place.
+void loadPointsWindow(Game &game) {
+    game.screens.points.setPosition(game.state.mainTop + 200, game.state.mainLeft + 200);
+}
+
+} // namespace
+
+void registerPointsHandlers(Game &game) {
+    game.events.on(kPointsForm, "Form_Load", loadPointsWindow);
+}
 
 } // namespace velora

@@ -1,0 +1,44 @@
+#include "race/Duels.h"
+
+#include "Game.h"
+#include "data/Basic.h"
+#include "race/RaceOrder.h"
+
+namespace velora {
+namespace {
+
+// Cars in the pits on this lap, or out of the race, never duel.
+bool outOfTheFight(const RaceState &race, int car) {
+    return race.pitRequest.at(car) != 0 || race.pittedNow.at(car) != 0 ||
+           race.carState.at(car) != 0;
+}
+
+} // namespace
+
+void positionDuel(Game &game, int rank) {
+    RaceState &race = game.race;
+    const int a = race.order.at(rank - 1); // attacker: ahead on this lap's time
+    const int b = race.order.at(rank);     // defender
+    if (outOfTheFight(race, a) || outOfTheFight(race, b))
+        return;
+    const auto &before = race.positionHistory.at(race.lapNo);
+    if (!(before.at(b) < before.at(a)))
+        return;
+    const float u1 = game.reseededDraw();
+    const float u2 = game.reseededDraw();
+    race.draw1 = u1;
+    race.draw2 = u2;
+    const double defender = game.tables.drivers.at(b).battleRating + u1;
+    const double attacker = game.tables.drivers.at(a).battleRating + u2;
+    const double margin = u1 * 1000.0f;
+    const double ahead = orderTimeOf(race, rank - 1);
+    if (attacker >= defender) {
+        race.orderTime.at(rank) = numberText(ahead + margin); // the pass stands
+        race.eventCode.at(b) = 150;
+    } else {
+        race.orderTime.at(rank) = numberText(ahead - margin); // held: shown ahead again
+        race.eventCode.at(a) = 130;
+    }
+}
+
+} // namespace velora

@@ -1,0 +1,12 @@
+#pragma once
+// Position duels: when this lap's times put a car ahead of one that was ahead of it
+// at the end of the previous lap, the two drivers' battle ratings (plus a draw each)
+// decide who is shown ahead. Equal values go to the attacker.
+namespace velora {
+
+class Game;
+
+// The pair at ranks r - 1 (attacker, ahead on time) and r (defender), r >= 1.
+void positionDuel(Game &game, int rank);
+
+} // namespace velora

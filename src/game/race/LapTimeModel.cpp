@@ -1,0 +1,50 @@
+#include "race/LapTimeModel.h"
+
+#include "Game.h"
+#include "data/Basic.h"
+
+namespace velora {
+
+double lapTime(const LapInputs &in, double R, double h) {
+    const double P = in.A * in.dA * (in.S + in.cA) * in.eA * in.yA +
+                     in.B * in.dB * (in.cB - 2 * in.S) * in.eB * in.yB;
+    double T = P * in.cF * in.dF * (in.yW + 2 * in.w) * in.eC * in.dF;
+    T = (T + R) * h;
+    return T;
+}
+
+LapInputs lapInputsFor(const Game &game, int car) {
+    const Tables &t = game.tables;
+    const DriverRecord &d = t.drivers.at(car);
+    const int teamIndex = d.teamHistory[0];
+    const TeamRecord &team = t.teams.at(teamIndex);
+    const SupplierRecord &e = t.engines.at(game.engineOf(teamIndex));
+    const SupplierRecord &y = t.tyres.at(game.tyreOf(teamIndex));
+    const CourseRecord &c = t.courses.at(game.race.courseNo);
+    LapInputs in;
+    in.A = c.straightMs;
+    in.B = c.cornerMs;
+    in.dA = d.straightFactor;
+    in.dB = d.cornerFactor;
+    in.dF = d.condition;
+    in.cA = team.straightSetup;
+    in.cB = team.cornerSetup;
+    in.cF = team.chassisFactor;
+    in.eA = e.straightFactor;
+    in.eB = e.cornerFactor;
+    in.eC = e.devFactor;
+    // A tyre's corner figure works on the straight and its straight figure on the corners.
+    in.yA = y.cornerFactor;
+    in.yB = y.straightFactor;
+    in.yW = y.devFactor;
+    in.S = game.state.setupBalance;
+    in.w = game.race.tyreWear.at(car);
+    return in;
+}
+
+double homeFactorFor(const Game &game, int car) {
+    const std::string &country = game.tables.courses.at(game.race.courseNo).country;
+    return game.tables.drivers.at(car).nationality == country ? 0.98 : 1.0;
+}
+
+} // namespace velora

@@ -1,0 +1,88 @@
+#include "race/RaceWeekend.h"
+
+#include "Game.h"
+#include "data/Basic.h"
+#include "race/Qualifying.h"
+#include "race/RaceCars.h"
+#include "race/RaceLap.h"
+#include "race/TimingBoard.h"
+
+namespace velora {
+
+int stepWaitFor(int gameSpeed) {
+    return 1200 - 200 * gameSpeed;
+}
+
+void jyunbi(Game &game) {
+    for (const char *header : {"Label8", "Label9", "Label11", "Label10"})
+        game.screens.race.setText(header, game.screens.main.text(header));
+    RaceState &race = game.race;
+    for (int k = 0; k < kCars; ++k) {
+        race.order.at(k) = 0;
+        race.pitCount.at(k) = 0;
+        race.carState.at(k) = 0;
+        race.totalTime.at(k) = 0;
+        race.tyreWear.at(k) = 0;
+        race.lastLapTime.at(k) = 0;
+        race.prevTotal.at(k) = 0;
+        race.pendingTyreRadio.at(k) = 0;
+        race.pendingTyreEvent.at(k) = 0;
+        for (int row = 0; row < 80; ++row)
+            race.positionHistory.at(row).at(k) = 0;
+    }
+    race.startGap = 0;
+    race.lapNo = 0;
+    for (int i = 0; i < kDrivers; ++i) {
+        race.driverStandingLines.at(i) = "0";
+        race.racePoints.at(i) = 0;
+    }
+    race.orderLevel1 = 0;
+    race.orderLevel2 = 0;
+}
+
+void nitiji(Game &game) {
+    Tables &t = game.tables;
+    for (int d = 0; d < kDrivers; ++d) {
+        int16_t &points = t.drivers.at(d).pointsHistory[0];
+        points = addInt16(points, game.race.racePoints.at(d));
+    }
+    for (int i = 0; i < kTeams; ++i) {
+        TeamRecord &team = t.teams.at(i);
+        int16_t sum = t.drivers.at(team.firstDriver).pointsHistory[0];
+        sum = addInt16(sum, t.drivers.at(team.secondDriver).pointsHistory[0]);
+        sum = addInt16(sum, t.drivers.at(team.testDriver).pointsHistory[0]);
+        team.pointsHistory[0] = sum;
+    }
+}
+
+void runRaceWeekend(Game &game) {
+    RaceState &race = game.race;
+    ScreenModel &s = game.screens.race;
+    s.setEnabled("Command2", false);
+    const CourseRecord &course = game.tables.courses.at(game.state.round);
+    race.courseNo = course.courseNo;
+    race.carCount = kCars;
+    race.totalLaps = course.laps;
+    race.stepWait = static_cast<int16_t>(stepWaitFor(game.state.gameSpeed));
+
+    jyunbi(game);
+    s.setVisible(kGapLabel, false);
+    resetBoardFrame(game);
+    yosen(game);
+
+    s.setText(kStatusLabel, "START!");
+    game.waitMs(race.stepWait);
+    resetBoardFrame(game);
+
+    for (race.lapNo = 0; race.lapNo <= race.totalLaps - 1; ++race.lapNo)
+        honsen(game);
+
+    s.setText(kStatusLabel, "GOAL!");
+    nitiji(game);
+    game.waitMs(5000);
+    game.showForm(kMainForm);
+    game.unloadForm(kPointsForm);
+    game.unloadForm(kRaceForm);
+}
+
+} // namespace velora

@@ -1,0 +1,16 @@
+#pragma once
+// The race weekend as the start button runs it: preparation (jyunbi), qualifying,
+// the start, every lap, the finish, the post-race totals (nitiji) and the way back
+// to the management screen.
+namespace velora {
+
+class Game;
+
+void runRaceWeekend(Game &game);
+void jyunbi(Game &game);
+void nitiji(Game &game);
+
+// The wait between display steps at a game speed of -5..5.
+int stepWaitFor(int gameSpeed);
+
+} // namespace velora

@@ -1,0 +1,199 @@
+#include "race/TimingBoard.h"
+
+#include "Game.h"
+#include "data/Basic.h"
+#include "data/TimeFormat.h"
+#include "race/RaceCars.h"
+#include "race/RaceOrder.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace velora {
+namespace {
+
+constexpr const char *kFrame[kBoardColumns] = {"--",           "-", "----------",        "+---.---",
+                                               "--:--:--:---", "-", "--------・--------"};
+
+double timeOfRank(const Game &game, int rank) {
+    return orderTimeOf(game.race, rank);
+}
+
+long long gap(const Game &game, int r, int q) {
+    return static_cast<long long>(roundHalfEven(timeOfRank(game, r) - timeOfRank(game, q)));
+}
+
+std::string secondsAndMs(long long ms) {
+    return numberText(ms / 1000) + "." + zeroPadded(ms % 1000, 3);
+}
+
+void setCell(Game &game, BoardColumn column, int rank, const std::string &text) {
+    game.screens.race.setText(boardCell(column, rank), text);
+}
+
+} // namespace
+
+std::string boardGapText(long long gapMs) {
+    return "+" + zeroPadded(gapMs / 1000, 3) + "." + zeroPadded(gapMs % 1000, 3);
+}
+
+std::string gapLabelText(long long gapAhead, long long gapToFirst) {
+    return "+ " + secondsAndMs(gapAhead) + "\n(+ " + secondsAndMs(gapToFirst) + ")";
+}
+
+void resetBoardFrame(Game &game) {
+    ScreenModel &s = game.screens.race;
+    for (int col = 0; col < kBoardColumns; ++col)
+        for (int r = 0; r < kCars; ++r) {
+            const std::string &cell = boardCell(static_cast<BoardColumn>(col), r);
+            s.setText(cell, kFrame[col]);
+            s.setBackColor(cell, kButtonShadow);
+        }
+}
+
+void listUp(Game &game, int rank) {
+    const RaceState &race = game.race;
+    const int c = race.order.at(rank);
+    setCell(game, BoardColumn::Driver, rank, driverName(game, c));
+    setCell(game, BoardColumn::TeamEngine, rank, teamAndEngine(game, c));
+    if (isRetired(game, c)) {
+        setCell(game, BoardColumn::Position, rank, "-");
+        setCell(game, BoardColumn::Gap, rank, "+---.---");
+        setCell(game, BoardColumn::Time, rank, game.state.retireCause.at(c));
+        setCell(game, BoardColumn::Pits, rank, "-");
+    } else {
+        setCell(game, BoardColumn::Position, rank, numberText(rank + 1));
+        setCell(game, BoardColumn::Gap, rank,
+                rank == 0 ? std::string("+000.000") : boardGapText(gap(game, rank, rank - 1)));
+        setCell(game, BoardColumn::Time, rank, formatRaceTime(timeOfRank(game, rank)));
+        setCell(game, BoardColumn::Pits, rank, numberText(race.pitCount.at(c)));
+    }
+    ScreenModel &s = game.screens.race;
+    const int seat = playerSeat(game, c);
+    if (seat >= 0)
+        for (int col = 0; col < kBoardColumns; ++col)
+            s.setBackColor(boardCell(static_cast<BoardColumn>(col), rank),
+                           seat == 0 ? kBlue : kRed);
+    // A driver at his home race shows in cyan, even in the player's own colours.
+    if (game.tables.drivers.at(c).nationality == game.tables.courses.at(race.courseNo).country)
+        s.setBackColor(boardCell(BoardColumn::Driver, rank), kCyan);
+}
+
+void showChangeMark(Game &game, int rank) {
+    const RaceState &race = game.race;
+    const int c = race.order.at(rank);
+    std::string mark;
+    if (isRetired(game, c)) {
+        mark = "R";
+    } else {
+        const int p = race.positionHistory.at(race.lapNo).at(c);
+        if (p == rank)
+            mark = "→";
+        else if (p < rank)
+            mark = "↓" + numberText(rank - p);
+        else
+            mark = "↑" + numberText(p - rank);
+    }
+    setCell(game, BoardColumn::Change, rank, mark);
+}
+
+void showGapLabel(Game &game, int rank, bool qualifying) {
+    if (rank >= 1)
+        game.screens.race.setText(kGapLabel,
+                                  gapLabelText(gap(game, rank, rank - 1), gap(game, rank, 0)));
+    else if (qualifying)
+        game.screens.race.setText(kGapLabel, formatRaceTime(timeOfRank(game, 0)) + "\nTOP");
+}
+
+void checkCourseRecord(Game &game, int car) {
+    RaceState &race = game.race;
+    CourseRecord &course = game.tables.courses.at(race.courseNo);
+    if (race.lastLapTime.at(car) >= course.recordLapMs)
+        return;
+    const int t = teamOfCar(game, car);
+    course.recordLapMs = race.lastLapTime.at(car);
+    course.recordDriver = driverName(game, car);
+    course.recordTeam = game.tables.teams.at(t).name;
+    course.recordEngine = game.tables.engines.at(game.engineOf(t)).name;
+    course.recordSeason = numberText(game.state.season);
+    game.screens.race.setText("Label14", course.recordDriver);
+    game.screens.race.setText("Label15", formatRaceTime(course.recordLapMs));
+    race.eventCode.at(car) = 1000;
+    race.radioCode.at(car) = 1000;
+}
+
+void recordPlayerLap(Game &game, int car) {
+    const int seat = playerSeat(game, car);
+    if (seat < 0)
+        return;
+    RaceState &race = game.race;
+    ScreenModel &s = game.screens.race;
+    const char *list = seat == 0 ? "List100" : "List200";
+    if (isRetired(game, car)) {
+        s.addItem(list, " --------------");
+        return;
+    }
+    const int32_t lap = race.lastLapTime.at(car);
+    const std::string line =
+        zeroPadded(race.lapNo + 1, 2) + " LAP   " + formatLapTime(static_cast<double>(lap));
+    s.addItem(list, line);
+    int32_t &best = seat == 0 ? race.bestLap1 : race.bestLap2;
+    const char *bestLabel = seat == 0 ? "Label300" : "Label400";
+    if (race.lapNo == 0) {
+        s.setText(bestLabel, line);
+        best = lap;
+    } else if (lap < best) {
+        s.setText(bestLabel, line);
+        best = lap;
+        race.eventCode.at(car) = 32;
+        race.radioCode.at(car) = 32;
+    }
+}
+
+namespace {
+
+// Sorted ascending as text, then read from the last to the first.
+std::vector<std::string> mostFirst(std::vector<std::string> lines) {
+    std::stable_sort(lines.begin(), lines.end(), sortedListLess);
+    std::reverse(lines.begin(), lines.end());
+    return lines;
+}
+
+void fillList(Game &game, const char *list, const std::vector<std::string> &lines) {
+    ScreenModel &p = game.screens.points;
+    p.clearItems(list);
+    for (const std::string &line : lines)
+        p.addItem(list, line);
+}
+
+} // namespace
+
+void showLiveStandings(Game &game) {
+    RaceState &race = game.race;
+    const Tables &t = game.tables;
+    std::vector<std::string> drivers;
+    for (int k = 0; k < kDrivers; ++k) {
+        const DriverRecord &d = t.drivers.at(k);
+        drivers.push_back(rightAligned3(race.racePoints.at(k) + d.pointsHistory[0]) + "---" +
+                          d.name + "  (" + t.teams.at(d.teamHistory[0]).name + ")");
+    }
+    drivers = mostFirst(std::move(drivers));
+    std::copy(drivers.begin(), drivers.end(), race.driverStandingLines.begin());
+
+    std::vector<std::string> teams;
+    for (int i = 0; i < kTeams; ++i) {
+        const TeamRecord &team = t.teams.at(i);
+        teams.push_back(rightAligned3(team.pointsHistory[0] + race.racePoints.at(team.firstDriver) +
+                                      race.racePoints.at(team.secondDriver)) +
+                        "---" + team.name);
+    }
+    teams = mostFirst(std::move(teams));
+    std::copy(teams.begin(), teams.end(), race.teamStandingLines.begin());
+
+    // Filling the lists loads the points window if it is not loaded yet.
+    game.loadForm(kPointsForm);
+    fillList(game, "List2", drivers);
+    fillList(game, "List4", teams);
+}
+
+} // namespace velora

@@ -1,0 +1,39 @@
+#pragma once
+// The race window's timing board: one row per position with its change mark, the
+// gap label of the car just presented, the player's lap lists and best laps, the
+// course lap record, and the live standings handed to the points window.
+#include <cstdint>
+#include <string>
+
+namespace velora {
+
+class Game;
+
+inline constexpr uint32_t kButtonShadow = 0x808080u;
+inline constexpr uint32_t kBlue = 0x0000FFu;
+inline constexpr uint32_t kGreen = 0x00FF00u;
+inline constexpr uint32_t kNearBlack = 0x020000u; // red component 2, others 0
+
+// "+001.234": the board's gap to the car ahead.
+std::string boardGapText(long long gapMs);
+// "+ 1.234" then "(+ 5.000)" on a second line: the gap label.
+std::string gapLabelText(long long gapAhead, long long gapToFirst);
+
+// Every row back to its frame texts on the button-shadow colour.
+void resetBoardFrame(Game &game);
+// Row r for the car at rank r (listUp), coloured for the player's cars and home drivers.
+void listUp(Game &game, int rank);
+// "R", "→", "↑2" or "↓3" against the previous lap's place (race laps only).
+void showChangeMark(Game &game, int rank);
+// The gap label for rank r >= 1; in qualifying the pole shows its time and "TOP".
+void showGapLabel(Game &game, int rank, bool qualifying);
+
+// Course lap record for a running car; sets codes 1000 on a new record.
+void checkCourseRecord(Game &game, int car);
+// The player's lap lists and best laps; a new personal best sets codes 32.
+void recordPlayerLap(Game &game, int car);
+
+// The drivers' and constructors' standings with this race's points, most first.
+void showLiveStandings(Game &game);
+
+} // namespace velora
