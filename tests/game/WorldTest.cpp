@@ -21,7 +21,7 @@ protected:
 TEST_F(WorldTest, DriversCarryTheirListedRatings) {
     struct Row {
         int index;
-        const char *nationality;
+        const char* nationality;
         int team, age, trend;
         double condition, straight, corner, spareRating;
     };
@@ -38,9 +38,9 @@ TEST_F(WorldTest, DriversCarryTheirListedRatings) {
         {28, "????", 4, 20, 0, 1.009, 1.003, 1.003, 10},
         {29, "???", 4, 22, 0, 1.009, 1.003, 1.002, 10},
     };
-    for (const Row &r : rows) {
+    for (const Row& r : rows) {
         SCOPED_TRACE(r.index);
-        const DriverRecord &d = game.driver(r.index);
+        const DriverRecord& d = game.driver(r.index);
         EXPECT_EQ(d.driverNo, r.index);
         EXPECT_EQ(d.nationality, r.nationality);
         EXPECT_EQ(d.teamHistory[0], r.team);
@@ -72,7 +72,7 @@ TEST_F(WorldTest, DriverNamesAreDistinctAndOnlyTheNoneEntriesAreFilledBeyondTheP
         EXPECT_TRUE(game.driver(i).name.empty());
         EXPECT_EQ(game.driver(i).condition, 0);
     }
-    const DriverRecord &none = game.driver(kNoDriver);
+    const DriverRecord& none = game.driver(kNoDriver);
     EXPECT_EQ(none.driverNo, 40);
     EXPECT_EQ(none.name, "-----");
     EXPECT_EQ(none.nationality, "-----");
@@ -86,8 +86,8 @@ TEST_F(WorldTest, DriverNamesAreDistinctAndOnlyTheNoneEntriesAreFilledBeyondTheP
 TEST_F(WorldTest, TeamsCarryTheirSeatsSuppliersAndSetUp) {
     struct Row {
         int index;
-        const char *name;
-        const char *country;
+        const char* name;
+        const char* country;
         int first, second, test, spareCount, tag;
         double engine, tyre, spareFactor, chassis, straightSetup, cornerSetup, gearbox;
     };
@@ -99,9 +99,9 @@ TEST_F(WorldTest, TeamsCarryTheirSeatsSuppliersAndSetUp) {
         {9, "MINOLDY", "?????", 18, 19, 30, 10, 9, 5, 0, 1.05, 1.005, 1.007, 1.006, 5},
         {10, "-----", "?????", 40, 40, 40, 40, 40, 12, 4, 0, 0, 0, 0, 0},
     };
-    for (const Row &r : rows) {
+    for (const Row& r : rows) {
         SCOPED_TRACE(r.index);
-        const TeamRecord &t = game.team(r.index);
+        const TeamRecord& t = game.team(r.index);
         EXPECT_EQ(t.teamNo, 0);
         EXPECT_EQ(t.name, r.name);
         EXPECT_EQ(t.country, r.country);
@@ -131,7 +131,7 @@ TEST_F(WorldTest, RaceDriversSitInTheirListedTeamsSeats) {
     // driver 0 three times until its first contracts).
     for (int d = 2; d < kRaceDrivers; ++d) {
         SCOPED_TRACE(d);
-        const TeamRecord &t = game.team(game.driver(d).teamHistory[0]);
+        const TeamRecord& t = game.team(game.driver(d).teamHistory[0]);
         EXPECT_TRUE(t.firstDriver == d || t.secondDriver == d);
     }
 }
@@ -140,16 +140,16 @@ TEST_F(WorldTest, CoursesSplitTheirLapAndKeepTheirRecordQuirks) {
     const std::set<int> slowRecord = {0, 1, 6, 7, 12, 13};
     const struct {
         int round;
-        const char *country;
+        const char* country;
         int laps, baseLap;
         double share;
     } rows[] = {{0, "オーストラリア", 58, 85000, 0.70}, {3, "サン・マリノ", 62, 79000, 0.69},
                 {5, "モナコ", 78, 74000, 0.30},         {9, "フランス", 58, 71000, 0.72},
                 {13, "ベルギー", 44, 103000, 0.50},     {15, "中国", 56, 93000, 0.63},
                 {17, "ブラジル", 71, 73000, 0.67}};
-    for (const auto &r : rows) {
+    for (const auto& r : rows) {
         SCOPED_TRACE(r.round);
-        const CourseRecord &c = game.tables.courses[r.round];
+        const CourseRecord& c = game.tables.courses[r.round];
         EXPECT_EQ(c.country, r.country);
         EXPECT_EQ(c.laps, r.laps);
         EXPECT_EQ(c.straightMs + c.cornerMs, r.baseLap);
@@ -157,7 +157,7 @@ TEST_F(WorldTest, CoursesSplitTheirLapAndKeepTheirRecordQuirks) {
     }
     for (int r = 0; r < kRounds; ++r) {
         SCOPED_TRACE(r);
-        const CourseRecord &c = game.tables.courses[r];
+        const CourseRecord& c = game.tables.courses[r];
         EXPECT_EQ(c.courseNo, r);
         EXPECT_EQ(c.recordLapMs, slowRecord.count(r) ? 1400000 : 140000);
         EXPECT_TRUE(c.recordDriver.empty() && c.recordSeason.empty());
@@ -172,7 +172,7 @@ TEST_F(WorldTest, CoursesSplitTheirLapAndKeepTheirRecordQuirks) {
 TEST_F(WorldTest, SuppliersAndTheirNoneEntries) {
     const struct {
         int index;
-        const char *name;
+        const char* name;
         int price;
         double straight, corner, dev;
     } engines[] = {{0, "HANDA", 200, 1.002, 1.003, 1.003},
@@ -184,18 +184,18 @@ TEST_F(WorldTest, SuppliersAndTheirNoneEntries) {
                  {2, "ミッシェル", 0, 1.005, 1, 1.005},
                  {3, "ピリリ", 0, 1.007, 1, 1.005},
                  {4, "-----", 0, 0, 0, 0}};
-    for (const auto &e : engines) {
+    for (const auto& e : engines) {
         SCOPED_TRACE(e.name);
-        const EngineRecord &r = game.tables.engines[e.index];
+        const EngineRecord& r = game.tables.engines[e.index];
         EXPECT_EQ(r.name, e.name);
         EXPECT_EQ(r.price, e.price);
         EXPECT_EQ(r.straightFactor, e.straight);
         EXPECT_EQ(r.cornerFactor, e.corner);
         EXPECT_EQ(r.devFactor, e.dev);
     }
-    for (const auto &e : tyres) {
+    for (const auto& e : tyres) {
         SCOPED_TRACE(e.name);
-        const TyreRecord &r = game.tables.tyres[e.index];
+        const TyreRecord& r = game.tables.tyres[e.index];
         EXPECT_EQ(r.name, e.name);
         EXPECT_EQ(r.price, e.price);
         EXPECT_EQ(r.straightFactor, e.straight);

@@ -9,8 +9,8 @@ namespace velora {
 namespace {
 
 struct DriverSeed {
-    const char *name;
-    const char *nationality;
+    const char* name;
+    const char* nationality;
     int16_t team;
     int16_t age;
     int16_t trend;
@@ -57,8 +57,8 @@ constexpr std::array<DriverSeed, kDrivers> kDriverSeeds{{
 }};
 
 struct TeamSeed {
-    const char *name;
-    const char *country;
+    const char* name;
+    const char* country;
     int16_t first, second, test;
     int16_t spareCount;
     int16_t carTag;
@@ -86,13 +86,13 @@ constexpr std::array<TeamSeed, kTeams + 1> kTeamSeeds{{
 }};
 
 struct CourseSeed {
-    const char *country;
+    const char* country;
     int16_t laps;
     int32_t straightMs, cornerMs, recordLapMs;
-    const char *description;
+    const char* description;
 };
 
-constexpr const char *kMelbourneLine = "・コース全長：5.303km(周回数：58周/計：307.574km)";
+constexpr const char* kMelbourneLine = "・コース全長：5.303km(周回数：58周/計：307.574km)";
 
 // Round 9 shares round 0's description and lap count, and six rounds start with
 // a record of 1400000 ms instead of 140000: the first race there always sets
@@ -119,7 +119,7 @@ constexpr std::array<CourseSeed, kRounds> kCourseSeeds{{
 }};
 
 struct SupplierSeed {
-    const char *name;
+    const char* name;
     int16_t price;
     double straight, corner, dev;
 };
@@ -150,11 +150,11 @@ constexpr std::array<SupplierSeed, kEngines + 1> kEngineSeeds{{
 }};
 
 template <std::size_t Entries, std::size_t Seeds>
-void fillSuppliers(std::array<SupplierRecord, Entries> &table,
-                   const std::array<SupplierSeed, Seeds> &seeds) {
+void fillSuppliers(std::array<SupplierRecord, Entries>& table,
+                   const std::array<SupplierSeed, Seeds>& seeds) {
     static_assert(Seeds <= Entries);
     for (std::size_t i = 0; i < Seeds; ++i) {
-        SupplierRecord &s = table[i];
+        SupplierRecord& s = table[i];
         s.price = seeds[i].price;
         s.name = seeds[i].name;
         s.straightFactor = seeds[i].straight;
@@ -165,10 +165,10 @@ void fillSuppliers(std::array<SupplierRecord, Entries> &table,
 
 } // namespace
 
-void dMakeStatus(Game &game) {
+void dMakeStatus(Game& game) {
     for (int i = 0; i < kDrivers; ++i) {
-        const DriverSeed &seed = kDriverSeeds[i];
-        DriverRecord &d = game.tables.drivers[i];
+        const DriverSeed& seed = kDriverSeeds[i];
+        DriverRecord& d = game.tables.drivers[i];
         d.driverNo = static_cast<int16_t>(i);
         d.name = seed.name;
         d.nationality = seed.nationality;
@@ -187,7 +187,7 @@ void dMakeStatus(Game &game) {
         d.spareRating = seed.spareRating;
         d.devSkill = 0.0001;
     }
-    DriverRecord &none = game.tables.drivers[kNoDriver];
+    DriverRecord& none = game.tables.drivers[kNoDriver];
     none.driverNo = kNoDriver;
     none.name = "-----";
     none.nationality = "-----";
@@ -206,10 +206,10 @@ void dMakeStatus(Game &game) {
     none.devSkill = 0;
 }
 
-void tMakeStatus(Game &game) {
+void tMakeStatus(Game& game) {
     for (int i = 0; i <= kNoTeam; ++i) {
-        const TeamSeed &seed = kTeamSeeds[i];
-        TeamRecord &t = game.tables.teams[i];
+        const TeamSeed& seed = kTeamSeeds[i];
+        TeamRecord& t = game.tables.teams[i];
         t.teamNo = 0;
         t.name = seed.name;
         t.country = seed.country;
@@ -232,10 +232,10 @@ void tMakeStatus(Game &game) {
     }
 }
 
-void makeCourse(Game &game) {
+void makeCourse(Game& game) {
     for (int r = 0; r < kRounds; ++r) {
-        const CourseSeed &seed = kCourseSeeds[r];
-        CourseRecord &c = game.tables.courses[r];
+        const CourseSeed& seed = kCourseSeeds[r];
+        CourseRecord& c = game.tables.courses[r];
         c.courseNo = static_cast<int16_t>(r);
         c.country = seed.country;
         c.laps = seed.laps;
@@ -251,15 +251,15 @@ void makeCourse(Game &game) {
     }
 }
 
-void makeTyre(Game &game) {
+void makeTyre(Game& game) {
     fillSuppliers(game.tables.tyres, kTyreSeeds);
 }
 
-void makeEngine(Game &game) {
+void makeEngine(Game& game) {
     fillSuppliers(game.tables.engines, kEngineSeeds);
 }
 
-void createWorld(Game &game) {
+void createWorld(Game& game) {
     dMakeStatus(game);
     tMakeStatus(game);
     makeCourse(game);
