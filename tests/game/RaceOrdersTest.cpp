@@ -1,0 +1,101 @@
+// The owner's orders during the race: pace levels, their crashes, and pit requests.
+#include "RaceFixture.h"
+#include "race/Orders.h"
+#include "race/RaceLap.h"
+#include "race/RaceWeekend.h"
+
+namespace velora::test {
+namespace {
+
+class RaceOrders : public RaceFixture {
+protected:
+    void SetUp() override {
+        RaceFixture::SetUp();
+        jyunbi(game);
+        game.showForm(kRaceForm);
+        for (const char *b :
+             {"Command3", "Command1", "Command19", "Command7", "Command6", "Command4"})
+            game.screens.race.setEnabled(b, true);
+    }
+};
+
+TEST_F(RaceOrders, FivePaceOrdersEitherWayCrashTheCar) {
+    struct Case {
+        const char *button;
+        int seat;
+        std::vector<std::string> lines;
+        const char *cause;
+    } cases[] = {
+        {"Command3",
+         0,
+         {"ここが腕のみせどころだな", "・・・！", "これ以上早く走れないよ！",
+          "マシンも体力も限界だ！", "しまった！"},
+         "コースアウト"},
+        {"Command6",
+         1,
+         {"完走を目差すのかい？", "クルージングだな", "ゆっくり走るのも結構難しいよ",
+          "これ以上スピードを落とすと危険だ！", "あっ！"},
+         "接触"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.button);
+        const int car = c.seat; // cars 0 and 1 are the player's
+        const std::string label = c.seat == 0 ? "Label5(0)" : "Label5(1)";
+        for (size_t i = 0; i < c.lines.size(); ++i) {
+            EXPECT_EQ(game.race.carState[car], 0) << i;
+            ASSERT_TRUE(game.click(kRaceForm, c.button));
+            EXPECT_EQ(game.screens.race.text(label), c.lines[i]);
+        }
+        EXPECT_EQ(game.race.carState[car], 1);
+        EXPECT_EQ(game.race.eventCode[car], 40);
+        EXPECT_EQ(game.state.retireCause[car], c.cause);
+    }
+    EXPECT_EQ(game.race.orderLevel1, 5);
+    EXPECT_EQ(game.race.orderLevel2, -5);
+    EXPECT_EQ(game.driver(0).paceLevel, 7);
+    EXPECT_EQ(game.driver(1).paceLevel, -3);
+}
+
+TEST_F(RaceOrders, PaceUpThenDownRestoresTheDriver) {
+    const DriverRecord before = game.driver(0);
+    paceStep(game, 0, +1);
+    EXPECT_DOUBLE_EQ(game.driver(0).straightFactor, before.straightFactor - 0.0005);
+    EXPECT_DOUBLE_EQ(game.driver(0).cornerFactor, before.cornerFactor - 0.0005);
+    EXPECT_EQ(game.driver(0).paceLevel, before.paceLevel + 1);
+    paceStep(game, 0, -1);
+    EXPECT_DOUBLE_EQ(game.driver(0).straightFactor, before.straightFactor);
+    EXPECT_DOUBLE_EQ(game.driver(0).cornerFactor, before.cornerFactor);
+    EXPECT_EQ(game.driver(0).paceLevel, before.paceLevel);
+    EXPECT_EQ(game.race.orderLevel1, 0);
+    EXPECT_EQ(game.screens.race.text("Label5(0)"), "マイペースが一番だ");
+}
+
+TEST_F(RaceOrders, PaceUpFromMinusSixCrashesToo) {
+    game.race.orderLevel2 = -6;
+    paceStep(game, 1, +1);
+    EXPECT_EQ(game.screens.race.text("Label5(1)"), "あっ！");
+    EXPECT_EQ(game.state.retireCause[1], "接触");
+}
+
+TEST_F(RaceOrders, PittingTwiceMakesOneStop) {
+    makeCarsEqual();
+    EXPECT_TRUE(game.click(kRaceForm, "Command4"));
+    EXPECT_TRUE(game.click(kRaceForm, "Command4"));
+    EXPECT_EQ(game.race.pitRequest[1], 1);
+    EXPECT_EQ(game.race.pitRequest[0], 0);
+    queueDraw(game, 0.5f, 40);
+    timingPhase(game);
+    timingPhase(game);
+    EXPECT_EQ(game.race.pitCount[1], 1);
+    EXPECT_EQ(game.race.totalTime[1], 85000 + 25500 + 85500);
+}
+
+TEST_F(RaceOrders, DisabledButtonsTakeNoOrders) {
+    game.screens.race.setEnabled("Command3", false);
+    EXPECT_FALSE(game.click(kRaceForm, "Command3"));
+    EXPECT_EQ(game.race.orderLevel1, 0);
+    EXPECT_EQ(game.driver(0).paceLevel, 2);
+}
+
+} // namespace
+} // namespace velora::test

@@ -1,0 +1,124 @@
+// The timing board's rows, colours and change marks, the gap label, and the live
+// standings handed to the points window.
+#include "RaceFixture.h"
+#include "race/RaceWeekend.h"
+#include "race/TimingBoard.h"
+
+namespace velora::test {
+namespace {
+
+TEST(RaceTimingBoardText, GapFormats) {
+    const std::tuple<long long, const char *> board[] = {
+        {1234, "+001.234"}, {0, "+000.000"}, {59999, "+059.999"}, {123456, "+123.456"}};
+    for (auto [gap, text] : board)
+        EXPECT_EQ(boardGapText(gap), text);
+    EXPECT_EQ(gapLabelText(1234, 5000), "+ 1.234\n(+ 5.000)");
+    EXPECT_EQ(gapLabelText(7, 123456), "+ 0.007\n(+ 123.456)");
+}
+
+class RaceTimingBoard : public RaceFixture {
+protected:
+    void SetUp() override {
+        RaceFixture::SetUp();
+        jyunbi(game);
+        game.race.lapNo = 3;
+        for (int r = 0; r < 20; ++r) {
+            game.race.order[r] = static_cast<int16_t>(19 - r);
+            game.race.orderTime[r] = std::to_string(300000 + 1234 * r);
+            game.race.positionHistory[3][19 - r] = static_cast<int16_t>(r);
+        }
+        game.race.pitCount[18] = 2;
+        resetBoardFrame(game);
+    }
+    std::vector<std::string> row(int r) {
+        std::vector<std::string> cells;
+        for (const char *col :
+             {"Label4", "Label17", "Label21", "Label19", "Label18", "Label20", "Label22"})
+            cells.push_back(
+                game.screens.race.text(std::string(col) + "(" + std::to_string(r) + ")"));
+        return cells;
+    }
+    uint32_t color(const char *col, int r) {
+        return game.screens.race.get(std::string(col) + "(" + std::to_string(r) + ")").backColor;
+    }
+};
+
+TEST_F(RaceTimingBoard, RowsForLeaderFollowerAndRetiredCar) {
+    game.race.carState[17] = 2;
+    game.state.retireCause[17] = "ミッション";
+    for (int r = 0; r < 3; ++r) {
+        listUp(game, r);
+        showChangeMark(game, r);
+    }
+    EXPECT_EQ(row(0), (std::vector<std::string>{"→", "1", "ナジュ", "+000.000", "00h05:00:000", "0",
+                                                "MINOLDY.COWORTH"}));
+    EXPECT_EQ(row(1), (std::vector<std::string>{"→", "2", "カルデリ", "+001.234", "00h05:01:234",
+                                                "2", "MINOLDY.COWORTH"}));
+    EXPECT_EQ(row(2), (std::vector<std::string>{"R", "-", "ベルトーニ", "+---.---", "ミッション",
+                                                "-", "JOUDAN.COWORTH"}));
+    EXPECT_EQ(row(3), (std::vector<std::string>{"--", "-", "----------", "+---.---", "--:--:--:---",
+                                                "-", "--------・--------"}));
+    EXPECT_EQ(color("Label21", 0), kButtonShadow);
+}
+
+TEST_F(RaceTimingBoard, ChangeMarksAgainstThePreviousLap) {
+    const std::tuple<int, int, const char *> cases[] = {
+        {4, 2, "↑2"}, {2, 2, "→"}, {1, 4, "↓3"}, {19, 0, "↑19"}, {0, 19, "↓19"}};
+    for (auto [before, now, mark] : cases) {
+        SCOPED_TRACE(mark);
+        game.race.positionHistory[3][game.race.order[now]] = static_cast<int16_t>(before);
+        showChangeMark(game, now);
+        EXPECT_EQ(game.screens.race.text("Label4(" + std::to_string(now) + ")"), mark);
+    }
+}
+
+TEST_F(RaceTimingBoard, PlayersColoursAndTheHomeDriversCyan) {
+    game.race.order[5] = 0; // first driver: blue
+    game.race.order[6] = 1; // second driver: red, but at home
+    game.driver(1).nationality = "オーストラリア";
+    listUp(game, 5);
+    listUp(game, 6);
+    for (const char *col :
+         {"Label4", "Label17", "Label21", "Label19", "Label18", "Label20", "Label22"})
+        EXPECT_EQ(color(col, 5), kBlue) << col;
+    EXPECT_EQ(color("Label22", 6), kRed);
+    EXPECT_EQ(color("Label21", 6), kCyan);
+}
+
+TEST_F(RaceTimingBoard, GapLabelInQualifyingAndRace) {
+    showGapLabel(game, 0, true);
+    EXPECT_EQ(game.screens.race.text("Label1(1)"), "00h05:00:000\nTOP");
+    showGapLabel(game, 2, false);
+    EXPECT_EQ(game.screens.race.text("Label1(1)"), "+ 1.234\n(+ 2.468)");
+}
+
+TEST_F(RaceTimingBoard, StandingsRunFromMostPointsWithLaterNamesFirstOnTies) {
+    for (int d = 0; d < 30; ++d)
+        game.driver(d).pointsHistory[0] = 0;
+    game.driver(4).pointsHistory[0] = 12;
+    game.race.racePoints[4] = 10;
+    game.driver(7).pointsHistory[0] = 100;
+    game.driver(2).name = "Alpha";
+    game.driver(3).name = "Beta";
+    game.driver(2).pointsHistory[0] = 5;
+    game.driver(3).pointsHistory[0] = 5;
+    for (int t = 0; t < 10; ++t)
+        game.team(t).pointsHistory[0] = 0;
+    game.team(2).pointsHistory[0] = 12;
+    showLiveStandings(game);
+    const auto &drivers = game.screens.points.get("List2").items;
+    ASSERT_EQ(drivers.size(), 30u);
+    EXPECT_EQ(drivers[0], "100---フォンタナ  (RENO)");
+    EXPECT_EQ(drivers[1], " 22---オルソン  (MACLANE)");
+    EXPECT_EQ(drivers[2], "  5---Beta  (WILLS)");
+    EXPECT_EQ(drivers[3], "  5---Alpha  (WILLS)");
+    EXPECT_EQ(game.race.driverStandingLines[1], drivers[1]);
+    const auto &teams = game.screens.points.get("List4").items;
+    ASSERT_EQ(teams.size(), 10u);
+    EXPECT_EQ(teams[0], " 22---MACLANE");
+    EXPECT_TRUE(game.isLoaded(kPointsForm));
+    EXPECT_FALSE(game.screens.points.shown());
+}
+
+} // namespace
+} // namespace velora::test
