@@ -1,0 +1,128 @@
+// A whole weekend through the start button with a host that records its waits:
+// the waits, the controls during them, and what the race leaves behind.
+#include "RaceFixture.h"
+#include "race/RaceLap.h"
+
+#include <numeric>
+
+namespace velora::test {
+namespace {
+
+constexpr size_t kQualifyingWaits = 20 + 5;
+constexpr size_t kFirstLapWait = kQualifyingWaits + 1; // after "START!"
+
+class RaceWeekend : public RaceFixture {
+protected:
+    void SetUp() override {
+        RaceFixture::SetUp();
+        game.state.mainScreenReady = 1;
+        game.state.mainTop = 300;
+        game.state.mainLeft = 500;
+        for (int d = 0; d < 30; ++d)
+            game.driver(d).pointsHistory[0] = static_cast<int16_t>(d % 4);
+        game.showForm(kRaceForm);
+    }
+    size_t lapWait(int lap, int rank) const { return kFirstLapWait + 20 * lap + rank; }
+};
+
+TEST_F(RaceWeekend, OpensAtTheMainWindowsPlaceWithTheRoundsCaption) {
+    const ScreenModel &s = game.screens.race;
+    EXPECT_EQ(s.caption(), "     VeloraGrand Prix Rd.1 in オーストラリア");
+    EXPECT_EQ(s.text("Label2(6)"), "  Rd.1オーストラリアGP");
+    EXPECT_EQ(s.top(), 300);
+    EXPECT_EQ(s.left(), 500);
+    EXPECT_EQ(s.get("Image3").picture, game.coursePicture(0));
+    EXPECT_EQ(s.get("Image1(2)").picture, game.picture("ana.gif"));
+    EXPECT_TRUE(s.enabled("Command2"));
+    for (const char *b : {"Command3", "Command1", "Command19", "Command7", "Command6", "Command4"})
+        EXPECT_FALSE(s.enabled(b)) << b;
+    EXPECT_FALSE(game.requestClose(kRaceForm));
+    EXPECT_TRUE(game.isLoaded(kRaceForm));
+}
+
+TEST_F(RaceWeekend, RunsEveryLapWithItsWaitsAndHandsBackToTheMainScreen) {
+    std::vector<std::string> status;
+    recordAtWaits(host, game, status, "Label6", lapWait(0, 0), 1);
+    recordAtWaits(host, game, status, "Label6", lapWait(57, 0), 1);
+    bool startRefused = false, closeRefused = false;
+    host.duringWait[3] = [&] {
+        startRefused = !game.click(kRaceForm, "Command2");
+        closeRefused = !game.requestClose(kRaceForm);
+    };
+    ASSERT_TRUE(game.click(kRaceForm, "Command2"));
+
+    EXPECT_TRUE(startRefused);
+    EXPECT_TRUE(closeRefused);
+    EXPECT_EQ(status, (std::vector<std::string>{"58/58", "1/58"}));
+    ASSERT_EQ(host.waits.size(), kFirstLapWait + 20 * 58 + 1);
+    EXPECT_EQ(host.waits.back(), 5000);
+    for (size_t i = 0; i + 1 < host.waits.size(); ++i)
+        ASSERT_EQ(host.waits[i], 1200) << i;
+    EXPECT_EQ(game.race.lapNo, 58);
+    EXPECT_EQ(game.screens.race.text("Label6"), "GOAL!");
+
+    // Race points went onto the season points, and the teams were recounted.
+    int scored = 0;
+    for (int d = 0; d < 30; ++d) {
+        EXPECT_EQ(game.driver(d).pointsHistory[0], d % 4 + game.race.racePoints[d]) << d;
+        scored += game.race.racePoints[d];
+    }
+    int running = 0;
+    for (int k = 0; k < 20; ++k)
+        running += game.race.carState[k] == 0;
+    const int expected[] = {0, 1, 3, 6, 11, 15, 20, 28, 39};
+    EXPECT_EQ(scored, expected[std::min(running, 8)]);
+    for (int t = 0; t < 10; ++t) {
+        const TeamRecord &team = game.team(t);
+        EXPECT_EQ(team.pointsHistory[0], game.driver(team.firstDriver).pointsHistory[0] +
+                                             game.driver(team.secondDriver).pointsHistory[0] +
+                                             game.driver(team.testDriver).pointsHistory[0]);
+    }
+    for (int seat = 0; seat < 2; ++seat) {
+        const int16_t points = seat == 0 ? game.state.racePoints1 : game.state.racePoints2;
+        EXPECT_EQ(points, game.race.carState[seat] ? 11 : game.race.racePoints[seat]);
+    }
+    EXPECT_TRUE(game.isLoaded(kMainForm));
+    EXPECT_FALSE(game.isLoaded(kRaceForm));
+    EXPECT_FALSE(game.isLoaded(kPointsForm));
+    EXPECT_EQ(game.state.dialogueStep, 150);
+}
+
+TEST_F(RaceWeekend, SliderChangesTheVeryNextWait) {
+    game.state.gameSpeed = -5;
+    game.screens.race.setValue("Slider1", -5);
+    host.duringWait[40] = [&] { EXPECT_TRUE(game.slide(kRaceForm, "Slider1", 5)); };
+    game.click(kRaceForm, "Command2");
+    EXPECT_EQ(host.waits[0], 2200);
+    EXPECT_EQ(host.waits[40], 2200);
+    EXPECT_EQ(host.waits[41], 200);
+    EXPECT_EQ(host.waits[host.waits.size() - 2], 200);
+    EXPECT_EQ(game.state.gameSpeed, 5);
+}
+
+TEST_F(RaceWeekend, OrdersAndThePointsWindowDuringTheRace) {
+    int levelAfterOrder = 0;
+    host.duringWait[lapWait(10, 5)] = [&] {
+        EXPECT_TRUE(game.click(kRaceForm, "Command3"));
+        EXPECT_TRUE(game.click(kRaceForm, "Command19"));
+        EXPECT_TRUE(game.click(kRaceForm, "Command19"));
+        levelAfterOrder = game.driver(0).paceLevel;
+    };
+    std::vector<std::string> pointsLines;
+    host.duringWait[lapWait(3, 0)] = [&] {
+        EXPECT_TRUE(game.click(kRaceForm, "Command8"));
+        pointsLines = game.screens.points.get("List2").items;
+    };
+    game.click(kRaceForm, "Command2");
+    EXPECT_EQ(levelAfterOrder, 3);
+    EXPECT_EQ(game.driver(0).paceLevel, 3); // the order stays with the driver
+    ASSERT_EQ(game.race.carState[0], 0) << "this seed keeps the first car running";
+    EXPECT_EQ(game.race.pitCount[0], 1);
+    EXPECT_EQ(game.screens.points.top(), 500);
+    EXPECT_EQ(game.screens.points.left(), 700);
+    ASSERT_EQ(pointsLines.size(), 30u);
+    EXPECT_EQ(game.screens.race.get("List100").items.size(), 58u);
+}
+
+} // namespace
+} // namespace velora::test
