@@ -33,7 +33,7 @@ void jyunbi(Game &game) {
     race.startGap = 0;
     race.lapNo = 0;
     for (int i = 0; i < kDrivers; ++i) {
-        race.driverStandingLines.at(i) = "0";
+        race.driverStandingLines.at(i) = std::string(1, '0');
         race.racePoints.at(i) = 0;
     }
     race.orderLevel1 = 0;

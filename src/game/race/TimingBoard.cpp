@@ -34,7 +34,11 @@ void setCell(Game &game, BoardColumn column, int rank, const std::string &text) 
 } // namespace
 
 std::string boardGapText(long long gapMs) {
-    return "+" + zeroPadded(gapMs / 1000, 3) + "." + zeroPadded(gapMs % 1000, 3);
+    std::string text = "+";
+    text += zeroPadded(gapMs / 1000, 3);
+    text += '.';
+    text += zeroPadded(gapMs % 1000, 3);
+    return text;
 }
 
 std::string gapLabelText(long long gapAhead, long long gapToFirst) {
@@ -79,22 +83,25 @@ void listUp(Game &game, int rank) {
         s.setBackColor(boardCell(BoardColumn::Driver, rank), kCyan);
 }
 
+namespace {
+
+std::string changeMarkText(bool retired, int before, int now) {
+    if (retired)
+        return std::string("R");
+    if (before == now)
+        return std::string("→");
+    std::string mark(before < now ? "↓" : "↑");
+    mark += numberText(before < now ? now - before : before - now);
+    return mark;
+}
+
+} // namespace
+
 void showChangeMark(Game &game, int rank) {
     const RaceState &race = game.race;
     const int c = race.order.at(rank);
-    std::string mark;
-    if (isRetired(game, c)) {
-        mark = "R";
-    } else {
-        const int p = race.positionHistory.at(race.lapNo).at(c);
-        if (p == rank)
-            mark = "→";
-        else if (p < rank)
-            mark = "↓" + numberText(rank - p);
-        else
-            mark = "↑" + numberText(p - rank);
-    }
-    setCell(game, BoardColumn::Change, rank, mark);
+    const int before = race.positionHistory.at(race.lapNo).at(c);
+    setCell(game, BoardColumn::Change, rank, changeMarkText(isRetired(game, c), before, rank));
 }
 
 void showGapLabel(Game &game, int rank, bool qualifying) {
