@@ -3,6 +3,7 @@
 // waits keep the windows alive without burning the processor.
 #include "MainWindow.h"
 #include "QtHost.h"
+#include "Theme.h"
 #include "WindowManager.h"
 #include "data/StartUp.h"
 
@@ -121,11 +122,24 @@ TEST_F(Fixture, ResizedMainWindowScalesItsControls) {
     EXPECT_GT(w.control("Label5(0)")->width(), narrow);
 }
 
+// Not a check: with VELORA_SCREENSHOT_DIR set, saves each window as a picture to
+// look at (the README's screenshot comes from here).
+TEST_F(Fixture, SavesScreenshotsWhenAsked) {
+    const QString dir = qEnvironmentVariable("VELORA_SCREENSHOT_DIR");
+    if (dir.isEmpty())
+        GTEST_SKIP() << "set VELORA_SCREENSHOT_DIR to save screenshots";
+    for (ScreenModel *model : game.screens.all()) {
+        FormWindow &w = windows.window(model->formName());
+        w.grab().save(dir + "/" + QString::fromStdString(model->formName()) + ".png");
+    }
+}
+
 } // namespace
 } // namespace velora
 
 int main(int argc, char **argv) {
     QApplication app(argc, argv);
+    velora::applyTheme(app);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
