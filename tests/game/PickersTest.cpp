@@ -193,3 +193,34 @@ TEST_F(PickersTest, TeamPickerShowsThePurchasePrice) {
 
 } // namespace
 } // namespace velora::test
+
+namespace velora::test {
+namespace {
+
+// Each load of the screen starts the pickers afresh; a return from a race then puts
+// the driver cursors on the player's seats.
+TEST_F(NewGameFixture, LoadingTheScreenStartsThePickersAfresh) {
+    game.state.playerTeam = 3;
+    game.team(3).firstDriver = 6;
+    game.team(3).secondDriver = 7;
+    game.team(3).testDriver = 25;
+    game.mainVars.pickerTouched.fill(1);
+    game.mainVars.teamCursor = 5;
+    game.mainVars.engineCursor = 8;
+    game.mainVars.tyreCursor = 2;
+    game.unloadForm(kMainForm); // off to the race
+    game.showForm(kMainForm);   // and back
+    EXPECT_EQ(game.mainVars.pickerTouched, (std::array<int16_t, 4>{0, 0, 0, 0}));
+    EXPECT_EQ(game.mainVars.teamCursor, 0);
+    EXPECT_EQ(game.mainVars.engineCursor, 0);
+    EXPECT_EQ(game.mainVars.tyreCursor, 0);
+    EXPECT_EQ(game.mainVars.firstDriverCursor, 6);
+    EXPECT_EQ(game.mainVars.secondDriverCursor, 7);
+    EXPECT_EQ(game.mainVars.testDriverCursor, 5);
+    screen().setEnabled("Command7", true);
+    click("Command7"); // the first press shows driver 0 again
+    EXPECT_EQ(game.mainVars.firstDriverCursor, 0);
+}
+
+} // namespace
+} // namespace velora::test

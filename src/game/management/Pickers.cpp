@@ -170,6 +170,15 @@ void browse(Game &game, const BrowsePicker &p, Direction direction) {
 
 } // namespace
 
+void resetPickers(Game &game) {
+    MainScreenVars &v = game.mainVars;
+    for (const BrowsePicker &p : kBrowsePickers)
+        v.*p.cursor = 0;
+    v.engineCursor = 0;
+    v.tyreCursor = 0;
+    v.pickerTouched.fill(0);
+}
+
 void registerPickerHandlers(Game &game) {
     EventTable &e = game.events;
     for (const BrowsePicker &p : kBrowsePickers) {

@@ -16,6 +16,9 @@ void reorderRivalSeats(Game &game);
 // entries stay as they are.
 void exchangeDriverRecords(Game &game, int a, int b);
 
+// Every cursor and first-press flag back to 0, as at each load of the screen.
+void resetPickers(Game &game);
+
 void registerPickerHandlers(Game &game);
 
 } // namespace velora
