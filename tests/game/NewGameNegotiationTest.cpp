@@ -186,6 +186,13 @@ TEST_F(NegotiationTest, DriversOfOtherTeamsDeclineWithoutAQuestion) {
     host.answers.clear();
     EXPECT_EQ(screen().text("Label5(1)"), "すでにT1と契約している。あきらめてくれないか。");
     EXPECT_EQ(step(), 53);
+    // One already signed to us answers for the team, still without a question.
+    game.mainVars.contracted[3] = 1;
+    game.driver(3).teamHistory[0] = 4;
+    offerFirstSeat(3, true);
+    host.answers.clear();
+    EXPECT_EQ(screen().text("Label5(3)"), "契約したからにはチームのためにベストをつくすよ。");
+    EXPECT_EQ(step(), 40);
     EXPECT_TRUE(host.questions.empty());
     EXPECT_EQ(game.state.money, moneyBefore);
 }
