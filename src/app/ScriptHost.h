@@ -15,11 +15,11 @@ namespace velora {
 
 class ScriptHost : public Host {
 public:
-    explicit ScriptHost(std::ostream &out) : out_(out) {}
+    explicit ScriptHost(std::ostream& out) : out_(out) {}
 
     void waitMs(long ms) override;
     void pauseWithoutEvents(long ms) override;
-    bool askYesNo(const std::string &question) override;
+    bool askYesNo(const std::string& question) override;
     double secondsSinceMidnight() override { return clockMs_ / 1000.0; }
     void endProgram() override { ended_ = true; }
 
@@ -33,7 +33,7 @@ public:
     void duringWait(long long waitNumber, std::function<void()> action);
 
 private:
-    std::ostream &out_;
+    std::ostream& out_;
     double clockMs_ = 10.0 * 3600 * 1000; // the game starts at ten in the morning
     long long waits_ = 0;
     std::deque<bool> answers_;
