@@ -93,6 +93,16 @@ void syncColors(QWidget* w, const Control& c) {
         w->setStyleSheet(style);
 }
 
+// An empty speech bubble fades to an outline: nobody is talking.
+void markSilent(QLabel* label, bool silent) {
+    if (label->property("look").toString() != QLatin1String("speech") ||
+        label->property("silent").toBool() == silent)
+        return;
+    label->setProperty("silent", silent);
+    label->style()->unpolish(label);
+    label->style()->polish(label);
+}
+
 } // namespace
 
 QWidget* createControlWidget(ControlKind kind, QWidget* parent) {
@@ -159,9 +169,10 @@ void applyControlState(QWidget* w, const Control& c, bool alwaysHidden) {
     w->setVisible(c.visible && !alwaysHidden);
     if (auto* b = qobject_cast<QPushButton*>(w))
         b->setText(qs(c.text));
-    else if (auto* l = qobject_cast<QLabel*>(w); l && !l->property("picture").toBool())
+    else if (auto* l = qobject_cast<QLabel*>(w); l && !l->property("picture").toBool()) {
         l->setText(qs(c.text));
-    else if (auto* list = qobject_cast<QListWidget*>(w))
+        markSilent(l, c.text.empty());
+    } else if (auto* list = qobject_cast<QListWidget*>(w))
         syncItems(list, c);
     else if (auto* combo = qobject_cast<QComboBox*>(w))
         syncItems(combo, c);
