@@ -29,6 +29,13 @@ public:
     void queueAnswer(bool yes) { answers_.push_back(yes); }
     void setAutomaticAnswer(int answer) { automatic_ = answer; } // -1 none, 0 no, 1 yes
     bool unanswered() const { return unanswered_; }
+    // A new program run: pending actions and answers are dropped.
+    void resetRun() {
+        scheduled_.clear();
+        answers_.clear();
+        unanswered_ = false;
+        ended_ = false;
+    }
     // Runs the action inside the wait with this running number (counted from 1).
     void duringWait(long long waitNumber, std::function<void()> action);
 

@@ -129,6 +129,12 @@ void ScriptRunner::runCommand(const std::vector<std::string>& w) {
                                   std::to_string(line) + ")");
             }
         });
+    } else if (verb == "restart") {
+        // A new program run: the world is made afresh, only files on disk remain.
+        game_.reset();
+        host_.resetRun();
+        out_ << "[restart]\n";
+        startIfNeeded();
     } else {
         startIfNeeded();
         runAction(w);

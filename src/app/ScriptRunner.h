@@ -17,6 +17,7 @@
 //   expect FORM CONTROL = TEXT  stop with an error unless the control shows TEXT
 //   expect-step N               stop with an error unless dialogueStep is N
 //   state                       print the season, round, money, team and step
+//   restart                     quit and start the program again in the same folder
 //
 // The transcript prints the secretary's and drivers' lines, every question with its
 // answer, windows opening and closing, and whatever is traced.
