@@ -22,7 +22,7 @@ protected:
     }
 
     void buildWorld() {
-        Tables &t = game.tables;
+        Tables& t = game.tables;
         for (int i = 0; i < kTeamEntries; ++i) {
             t.teams[i].teamNo = static_cast<int16_t>(i);
             t.teams[i].name = i < kTeams ? "T" + std::to_string(i) : "";
@@ -40,7 +40,7 @@ protected:
             t.tyres[i].devFactor = 1.0;
         }
         for (int i = 0; i < kDriverEntries; ++i) {
-            DriverRecord &d = t.drivers[i];
+            DriverRecord& d = t.drivers[i];
             d.driverNo = static_cast<int16_t>(i);
             d.name = "D" + std::to_string(i);
             d.nationality = "N";
@@ -56,16 +56,16 @@ protected:
 
     // A driver whose ability gap is exactly `gap` ten-thousandths (fee 150 - gap).
     void setGap(int driver, int gap) {
-        DriverRecord &d = game.driver(driver);
+        DriverRecord& d = game.driver(driver);
         d.straightFactor = 1.0;
         d.cornerFactor = 1.0;
         d.condition = 1.0 + gap / 10000.0 + 1e-9; // a hair above, so Int lands on gap
     }
 
-    ScreenModel &screen() { return game.screens.main; }
-    const std::string &line() { return screen().text("Label5(0)"); }
+    ScreenModel& screen() { return game.screens.main; }
+    const std::string& line() { return screen().text("Label5(0)"); }
     bool press() { return game.click(kMainForm, "Command23"); }
-    bool click(const char *control) { return game.click(kMainForm, control); }
+    bool click(const char* control) { return game.click(kMainForm, control); }
     int step() const { return game.state.dialogueStep; }
 
     // Presses confirm until the step is `target` (the steps in between must not wait

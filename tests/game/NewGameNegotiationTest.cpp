@@ -27,7 +27,7 @@ TEST(RaceSeatAnswer, RefusesAboveNinetyPercentSignsUpToSeventy) {
         {14, 15, A::NegotiatingElsewhere},
         {15, 15, A::Refuses},
     };
-    for (const Case &c : cases) {
+    for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.driver) + " of " + std::to_string(c.team));
         EXPECT_EQ(raceSeatAnswer(c.driver, c.team), c.expected);
     }
@@ -63,9 +63,9 @@ protected:
 
 struct RaceSeatCase {
     int lastSeasonPoints;
-    const char *speech;
-    const char *firstSeatLine;
-    const char *secondSeatLine;
+    const char* speech;
+    const char* firstSeatLine;
+    const char* secondSeatLine;
 };
 
 const RaceSeatCase kUnsignedAnswers[] = {
@@ -78,7 +78,7 @@ const RaceSeatCase kUnsignedAnswers[] = {
 };
 
 TEST_F(NegotiationTest, RefusalsAndTalksElsewhereChangeNothing) {
-    for (const RaceSeatCase &c : kUnsignedAnswers) {
+    for (const RaceSeatCase& c : kUnsignedAnswers) {
         SCOPED_TRACE(c.lastSeasonPoints);
         game.driver(6).pointsHistory[1] = static_cast<int16_t>(c.lastSeasonPoints);
         offerFirstSeat(6, true);
@@ -114,14 +114,14 @@ TEST_F(NegotiationTest, PendingChoiceRepeatsTheRequestWithoutAsking) {
     struct Case {
         int step;
         PendingChoice choice;
-        const char *line;
+        const char* line;
     };
     const Case cases[] = {
         {40, kPendingFirst, "ファーストドライバーを選択してください。<選択>"},
         {53, kPendingSecond, "セカンドドライバーを選択してください。<選択>"},
         {59, kPendingTest, "テストドライバーを選択してください。<選択>"},
     };
-    for (const Case &c : cases) {
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.step);
         game.state.dialogueStep = static_cast<int16_t>(c.step);
         game.mainVars.selectionPending[c.choice] = 1;
@@ -152,7 +152,7 @@ TEST_F(NegotiationTest, SigningTheFirstAndSecondDrivers) {
     press(); // 50
     EXPECT_EQ(line(), "次にセカンドドライバーとの契約です。<次へ>");
     EXPECT_EQ(game.mainVars.selectionPending[kPendingSecond], 1);
-    for (const char *b : {"Command8", "Command2", "Command11", "Command12"})
+    for (const char* b : {"Command8", "Command2", "Command11", "Command12"})
         EXPECT_TRUE(screen().enabled(b)) << b;
     EXPECT_EQ(step(), 53);
 
@@ -234,8 +234,8 @@ TEST_F(NegotiationTest, TestDriverSignsWhateverThePoints) {
 
 struct SupplierCase {
     int team;
-    const char *engineLine;
-    const char *remark;
+    const char* engineLine;
+    const char* remark;
 };
 
 class FirstSuppliersTest : public NewGameFixture,
@@ -265,11 +265,11 @@ TEST_P(FirstSuppliersTest, EngineAndTyreLines) {
     EXPECT_EQ(step(), 80);
 }
 
-const char *kOwnEngine =
+const char* kOwnEngine =
     "私たちのチームでは自社製エンジンを使用します。他社とはエンジン契約しません。<次へ>";
-const char *kOwnRemark =
+const char* kOwnRemark =
     "他チームへのエンジン供給が決まった場合、供給先より契約料が支払われます。<次へ>";
-const char *kBoughtRemark =
+const char* kBoughtRemark =
     "今後、チームの活躍によって得た資金で他のメーカーとも契約できるようになれます。<次へ>";
 
 INSTANTIATE_TEST_SUITE_P(

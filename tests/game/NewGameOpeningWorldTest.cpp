@@ -23,7 +23,7 @@ protected:
         ASSERT_EQ(game.state.dialogueStep, target);
     }
     // Moves a ">>" picker until the candidate is free (the pickers wrap, so one is found).
-    int firstFree(const char *button, int16_t MainScreenVars::*cursor, int offset) {
+    int firstFree(const char* button, int16_t MainScreenVars::*cursor, int offset) {
         for (int i = 0; i < 30; ++i) {
             EXPECT_TRUE(game.click(kMainForm, button));
             int d = game.mainVars.*cursor + offset;

@@ -8,12 +8,12 @@ namespace {
 using SeasonOpeningTest = NewGameFixture;
 
 TEST_F(SeasonOpeningTest, OpeningLineClearsTheDriversRemarks) {
-    for (const char *l : {"Label5(3)", "Label5(1)", "Label5(4)"})
+    for (const char* l : {"Label5(3)", "Label5(1)", "Label5(4)"})
         screen().setText(l, "x");
     game.state.dialogueStep = 90;
     press();
     EXPECT_EQ(line(), "チームの編成はこれで全て完了です！　いよいよ開幕戦です！<次へ>");
-    for (const char *l : {"Label5(3)", "Label5(1)", "Label5(4)"})
+    for (const char* l : {"Label5(3)", "Label5(1)", "Label5(4)"})
         EXPECT_EQ(screen().text(l), "") << l;
     EXPECT_EQ(step(), 93);
 }
@@ -48,7 +48,7 @@ TEST_F(SeasonOpeningTest, FirstRoundIsPresentedAfterTheSavePrompt) {
 TEST_F(SeasonOpeningTest, LaterSeasonsShowTheCourseRecord) {
     game.state.season = 2;
     game.state.round = 4;
-    CourseRecord &c = game.tables.courses[4];
+    CourseRecord& c = game.tables.courses[4];
     c.recordLapMs = 85000;
     c.recordDriver = "D9";
     c.recordTeam = "T2";
@@ -65,9 +65,9 @@ TEST_F(SeasonOpeningTest, LaterSeasonsShowTheCourseRecord) {
 
 TEST_F(SeasonOpeningTest, HomeDriversLine) {
     struct Case {
-        const char *name;
+        const char* name;
         std::vector<int> drivers; // given the host's nationality
-        const char *expected;
+        const char* expected;
     };
     const Case cases[] = {
         {"nobody", {}, "C3を母国とするドライバーはいません。"},
@@ -77,7 +77,7 @@ TEST_F(SeasonOpeningTest, HomeDriversLine) {
          "C3を母国とするドライバーは、D2、D14、です。奮闘が期待されます。<次へ>"},
         {"entries past 29 are not drivers", {30, 40}, "C3を母国とするドライバーはいません。"},
     };
-    for (const Case &c : cases) {
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         buildWorld();
         game.state.round = 3;
@@ -105,7 +105,7 @@ TEST_F(SeasonOpeningTest, IncomeLineClosesAnOpenSettingsWindow) {
     }
 }
 
-const char *kPreparationSet[] = {"Slider1",   "Command32", "Command15", "Combo3",   "Command21",
+const char* kPreparationSet[] = {"Slider1",   "Command32", "Command15", "Combo3",   "Command21",
                                  "Command24", "Command25", "Command5",  "Command9", "Command10",
                                  "Command18", "Combo2",    "Combo1"};
 
@@ -116,7 +116,7 @@ TEST_F(SeasonOpeningTest, TheWayToTheCircuit) {
         line(),
         "それではレース準備が整いましたら「確認」を押してください。レース（予選・本戦）の開始と"
         "なります。<<レース>>");
-    for (const char *b : kPreparationSet)
+    for (const char* b : kPreparationSet)
         EXPECT_TRUE(screen().enabled(b)) << b;
     EXPECT_EQ(step(), 110);
 
@@ -125,14 +125,14 @@ TEST_F(SeasonOpeningTest, TheWayToTheCircuit) {
     press();
     EXPECT_EQ(host.questions.back(), "それではサーキットへ移動してよろしいですか？");
     EXPECT_EQ(step(), 105);
-    for (const char *b : kPreparationSet)
+    for (const char* b : kPreparationSet)
         EXPECT_TRUE(screen().enabled(b)) << b;
 
     press(); // 105 again
     host.answers.push_back(true);
     press();
     EXPECT_EQ(line(), "それではサーキットへ移動いたします。<次へ>");
-    for (const char *b : kPreparationSet)
+    for (const char* b : kPreparationSet)
         EXPECT_FALSE(screen().enabled(b)) << b;
     EXPECT_EQ(step(), 110); // until the main screen comes back from the race
 }

@@ -57,7 +57,7 @@ TEST_F(NewGameTest, MoneyStopsAtTheSixteenBitBound) {
     };
     const Case cases[] = {
         {300, 290, 10}, {100, 290, -190}, {-32700, 290, -32768}, {32700, -290, 32767}};
-    for (const Case &c : cases) {
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.money);
         game.state.money = c.money;
         charge(game, c.price);

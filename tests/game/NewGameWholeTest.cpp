@@ -71,7 +71,7 @@ TEST_F(WholeNewGameTest, FromTheGreetingToTheCircuit) {
     press();
     EXPECT_EQ(screen().text("Label2"), "  Rd.1C0GP");
     pressUntil(110);
-    for (const char *b : {"Command23", "Slider1", "Command32", "Combo1"})
+    for (const char* b : {"Command23", "Slider1", "Command32", "Combo1"})
         EXPECT_TRUE(screen().enabled(b)) << b;
     press();
     EXPECT_EQ(line(), "それではサーキットへ移動いたします。<次へ>");
@@ -91,7 +91,7 @@ TEST_F(WholeNewGameTest, FromTheGreetingToTheCircuit) {
     // Every team has three drivers of its own, and every driver has a team.
     std::set<int> seated;
     for (int t = 0; t < kTeams; ++t) {
-        const TeamRecord &team = game.team(t);
+        const TeamRecord& team = game.team(t);
         for (int d : {team.firstDriver, team.secondDriver, team.testDriver}) {
             EXPECT_EQ(game.driver(d).teamHistory[0], t) << "driver " << d;
             EXPECT_EQ(game.mainVars.contracted[d], 1) << "driver " << d;

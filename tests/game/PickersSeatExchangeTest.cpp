@@ -11,7 +11,7 @@ protected:
     void SetUp() override {
         NewGameFixture::SetUp();
         game.state.playerTeam = 1;
-        TeamRecord &t = game.team(1);
+        TeamRecord& t = game.team(1);
         t.firstDriver = 2;
         t.secondDriver = 3;
         t.testDriver = 21;
@@ -20,8 +20,8 @@ protected:
         game.driver(21).teamHistory[0] = 1;
         game.mainVars.contracted[21] = 1;
         game.events.on(kMainForm, "Command28",
-                       [this](Game &g) { constructorsListedFor = g.mainVars.viewedSeason; });
-        for (const char *b : {"Command5", "Command9", "Command10", "Command18", "Combo1", "Combo2"})
+                       [this](Game& g) { constructorsListedFor = g.mainVars.viewedSeason; });
+        for (const char* b : {"Command5", "Command9", "Command10", "Command18", "Combo1", "Combo2"})
             screen().setEnabled(b, true);
         game.mainVars.viewedSeason = 4;
         screen().setText("Frame4", "4シーズン前");
@@ -91,9 +91,9 @@ TEST_F(SeatExchangeTest, SecondAndTestExchange) {
 // Paces are straight x condition x corner, lower is faster. Seats: first 0, second 1, test 20.
 TEST_F(NewGameFixture, ReorderRivalSeatsPutsTheFastestInFront) {
     struct Case {
-        const char *name;
+        const char* name;
         double first, second, test;
-        const char *expected[3]; // names in entries first, second, test afterwards
+        const char* expected[3]; // names in entries first, second, test afterwards
     };
     const Case cases[] = {
         {"test fastest", 1.03, 1.02, 1.01, {"D20", "D0", "D1"}},
@@ -103,7 +103,7 @@ TEST_F(NewGameFixture, ReorderRivalSeatsPutsTheFastestInFront) {
         {"first slowest, others unordered", 1.03, 1.01, 1.02, {"D1", "D0", "D20"}},
         {"equal paces exchange nothing", 1.02, 1.02, 1.02, {"D0", "D1", "D20"}},
     };
-    for (const Case &c : cases) {
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         buildWorld();
         game.state.playerTeam = 5;

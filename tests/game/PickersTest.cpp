@@ -7,14 +7,14 @@ class PickersTest : public NewGameFixture {
 protected:
     void SetUp() override {
         NewGameFixture::SetUp();
-        for (const char *b : {"Command30", "Command31", "Command6", "Command7", "Command11",
+        for (const char* b : {"Command30", "Command31", "Command6", "Command7", "Command11",
                               "Command12", "Command16", "Command17", "Command19", "Command22"})
             screen().setEnabled(b, true);
     }
 };
 
 struct CursorCase {
-    const char *button;
+    const char* button;
     int16_t MainScreenVars::*cursor;
     int pending;
     int start;
@@ -46,7 +46,7 @@ TEST_F(PickersTest, CursorsWrapAndForwardButtonsStartAtZero) {
         {"Command22", &V::tyreCursor, kPendingTyre, 1, false, 2},
         {"Command22", &V::tyreCursor, kPendingTyre, 3, false, 0},
     };
-    for (const CursorCase &c : cases) {
+    for (const CursorCase& c : cases) {
         SCOPED_TRACE(std::string(c.button) + " from " + std::to_string(c.start) +
                      (c.touched ? " (touched)" : ""));
         game.mainVars = MainScreenVars{};
@@ -125,8 +125,8 @@ TEST_F(PickersTest, TestDriverFeeBySeasonAndContract) {
         int season;
         bool contracted;
         int gap;
-        const char *speech;
-        const char *line;
+        const char* speech;
+        const char* line;
     };
     const Case cases[] = {
         {1, false, 50, "いまのところフリーだよ。", "契約金として100 i必要となります。"},
@@ -140,7 +140,7 @@ TEST_F(PickersTest, TestDriverFeeBySeasonAndContract) {
         {3, false, 170, "できる限りの開発費を持参するよ。", "持参金40 iとのことです。"},
         {2, false, 150, "契約金次第だね。", "契約金として0 i必要となります。"},
     };
-    for (const Case &c : cases) {
+    for (const Case& c : cases) {
         SCOPED_TRACE("season " + std::to_string(c.season) +
                      (c.contracted ? " contracted" : " free") + " gap " + std::to_string(c.gap));
         game.state.season = static_cast<int16_t>(c.season);

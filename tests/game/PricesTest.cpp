@@ -18,7 +18,7 @@ TEST(SupplyPrice, FloorsTheListPriceLessTheDevelopment) {
         {100, 1.0105, -5},                    // -4.9999999999995: floors towards minus infinity
         {0, 1.05, -501},                      // -500.00000000000045
     };
-    for (const Case &c : cases) {
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.devFactor);
         EXPECT_EQ(supplyPrice(c.listPrice, c.devFactor), c.expected);
     }
@@ -44,7 +44,7 @@ TEST_F(PricesFixture, TeamPriceAddsItsEngineAndTyreWithMakerIndicesRoundedHalfTo
 }
 
 TEST_F(PricesFixture, ContractFeeIsHundredFiftyLessTheAbilityGap) {
-    DriverRecord &d = game.driver(3);
+    DriverRecord& d = game.driver(3);
     // ((1.003 - 1) + (1.004 - 1)) / 2 + (1.004 - 1) is a hair below 0.0075: gap 74, not 75.
     d.straightFactor = 1.003;
     d.cornerFactor = 1.004;

@@ -7,7 +7,7 @@ using StepMachineTest = NewGameFixture;
 
 struct LineStep {
     int step;
-    const char *line;
+    const char* line;
     int next;
 };
 
@@ -60,7 +60,7 @@ const LineStep kLineSteps[] = {
 };
 
 TEST_F(StepMachineTest, EachPressShowsTheStepsLineAndStoresTheNextStep) {
-    for (const LineStep &s : kLineSteps) {
+    for (const LineStep& s : kLineSteps) {
         SCOPED_TRACE(s.step);
         game.state.dialogueStep = static_cast<int16_t>(s.step);
         const int16_t money = game.state.money;

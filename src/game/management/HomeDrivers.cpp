@@ -6,8 +6,8 @@
 
 namespace velora {
 
-void announceHomeDrivers(Game &game) {
-    const std::string &country = game.tables.courses.at(game.state.round).country;
+void announceHomeDrivers(Game& game) {
+    const std::string& country = game.tables.courses.at(game.state.round).country;
     std::string list;
     for (int d = 0; d < kDrivers; ++d)
         if (game.driver(d).nationality == country)

@@ -10,7 +10,7 @@
 namespace velora {
 namespace {
 
-constexpr const char *kAlreadySigned = "残念ですが契約済みのようです。<選択> ";
+constexpr const char* kAlreadySigned = "残念ですが契約済みのようです。<選択> ";
 
 enum class Direction { Back, Forward };
 
@@ -20,9 +20,9 @@ int16_t wrapped(int value, int count) {
 
 // "<<" and ">>": one step with wrap-around. The driver and team ">>" buttons show
 // candidate 0 on their first press after the screen was loaded.
-void moveCursor(Game &game, int16_t &cursor, int count, Direction direction, int pending,
+void moveCursor(Game& game, int16_t& cursor, int count, Direction direction, int pending,
                 int touchedFlag = -1) {
-    MainScreenVars &v = game.mainVars;
+    MainScreenVars& v = game.mainVars;
     v.selectionPending.at(pending) = 0;
     if (direction == Direction::Back) {
         cursor = wrapped(cursor - 1, count);
@@ -40,12 +40,12 @@ std::string feeLine(int fee) {
     return "契約金として" + numberText(fee) + " i必要となります。";
 }
 
-std::string signedElsewhere(Game &game, int d) {
+std::string signedElsewhere(Game& game, int d) {
     return "すまないが、すでに" + game.team(game.driver(d).teamHistory[0]).name + "と契約したよ。";
 }
 
-void showTeam(Game &game, Direction) {
-    ScreenModel &s = game.screens.main;
+void showTeam(Game& game, Direction) {
+    ScreenModel& s = game.screens.main;
     int t = game.mainVars.teamCursor;
     s.setText("Label5(0)", "チーム" + game.team(t).name + "を買収するには" +
                                numberText(teamPrice(game, t)) + " i必要となります。");
@@ -53,8 +53,8 @@ void showTeam(Game &game, Direction) {
     s.setText("Label3(1)", game.team(t).name);
 }
 
-void showFirstDriver(Game &game, Direction direction) {
-    ScreenModel &s = game.screens.main;
+void showFirstDriver(Game& game, Direction direction) {
+    ScreenModel& s = game.screens.main;
     int d = game.mainVars.firstDriverCursor;
     if (game.mainVars.contracted.at(d) != 0) {
         s.setText("Label5(3)", signedElsewhere(game, d));
@@ -69,8 +69,8 @@ void showFirstDriver(Game &game, Direction direction) {
     s.setText("Label3(20)", game.driver(d).name);
 }
 
-void showSecondDriver(Game &game, Direction) {
-    ScreenModel &s = game.screens.main;
+void showSecondDriver(Game& game, Direction) {
+    ScreenModel& s = game.screens.main;
     int d = game.mainVars.secondDriverCursor;
     if (game.mainVars.contracted.at(d) != 0 && game.playerTeam().firstDriver == d) {
         s.setText("Label5(1)", "契約したからにはチームのためにベストをつくすよ。");
@@ -92,8 +92,8 @@ std::string dowryLine(int amount) {
 
 // From the second season on a free test driver asks twice his fee (or brings twice
 // his dowry); one under contract elsewhere offers himself at the base amount.
-void showTestDriver(Game &game, Direction) {
-    ScreenModel &s = game.screens.main;
+void showTestDriver(Game& game, Direction) {
+    ScreenModel& s = game.screens.main;
     int d = kRaceDrivers + game.mainVars.testDriverCursor;
     int y = 150 - abilityGap(game, d);
     bool signedUp = game.mainVars.contracted.at(d) != 0;
@@ -118,14 +118,14 @@ void showTestDriver(Game &game, Direction) {
 }
 
 // A supplier that would cost less than nothing pays the team to use it instead.
-void showSupplyOffer(Game &game, int price, const char *investmentEnding) {
+void showSupplyOffer(Game& game, int price, const char* investmentEnding) {
     std::string line =
         price >= 0 ? feeLine(price) : "我々のチームに" + numberText(-price) + investmentEnding;
     game.screens.main.setText("Label5(0)", line);
 }
 
-void nextEngine(Game &game) {
-    MainScreenVars &v = game.mainVars;
+void nextEngine(Game& game) {
+    MainScreenVars& v = game.mainVars;
     moveCursor(game, v.engineCursor, kEngines, Direction::Forward, kPendingEngine);
     game.playerTeam().engineHistory[0] = v.engineCursor;
     showSupplyOffer(game, engineSupplyPrice(game, v.engineCursor),
@@ -133,8 +133,8 @@ void nextEngine(Game &game) {
     game.screens.main.setText("Label3(2)", game.tables.engines.at(v.engineCursor).name);
 }
 
-void nextTyre(Game &game) {
-    MainScreenVars &v = game.mainVars;
+void nextTyre(Game& game) {
+    MainScreenVars& v = game.mainVars;
     moveCursor(game, v.tyreCursor, kTyres, Direction::Forward, kPendingTyre);
     game.playerTeam().tyreMaker = v.tyreCursor;
     showSupplyOffer(game, tyreSupplyPrice(game, v.tyreCursor),
@@ -144,13 +144,13 @@ void nextTyre(Game &game) {
 
 // A "<<"/">>" pair: its cursor, range, pending flag, first-press flag and display.
 struct BrowsePicker {
-    const char *backButton;
-    const char *forwardButton;
+    const char* backButton;
+    const char* forwardButton;
     int16_t MainScreenVars::*cursor;
     int count;
     int pending;
     int touchedFlag;
-    void (*show)(Game &, Direction);
+    void (*show)(Game&, Direction);
 };
 
 constexpr BrowsePicker kBrowsePickers[] = {
@@ -163,27 +163,27 @@ constexpr BrowsePicker kBrowsePickers[] = {
      kPendingTest, 3, showTestDriver},
 };
 
-void browse(Game &game, const BrowsePicker &p, Direction direction) {
+void browse(Game& game, const BrowsePicker& p, Direction direction) {
     moveCursor(game, game.mainVars.*p.cursor, p.count, direction, p.pending, p.touchedFlag);
     p.show(game, direction);
 }
 
 } // namespace
 
-void resetPickers(Game &game) {
-    MainScreenVars &v = game.mainVars;
-    for (const BrowsePicker &p : kBrowsePickers)
+void resetPickers(Game& game) {
+    MainScreenVars& v = game.mainVars;
+    for (const BrowsePicker& p : kBrowsePickers)
         v.*p.cursor = 0;
     v.engineCursor = 0;
     v.tyreCursor = 0;
     v.pickerTouched.fill(0);
 }
 
-void registerPickerHandlers(Game &game) {
-    EventTable &e = game.events;
-    for (const BrowsePicker &p : kBrowsePickers) {
-        e.on(kMainForm, p.backButton, [&p](Game &g) { browse(g, p, Direction::Back); });
-        e.on(kMainForm, p.forwardButton, [&p](Game &g) { browse(g, p, Direction::Forward); });
+void registerPickerHandlers(Game& game) {
+    EventTable& e = game.events;
+    for (const BrowsePicker& p : kBrowsePickers) {
+        e.on(kMainForm, p.backButton, [&p](Game& g) { browse(g, p, Direction::Back); });
+        e.on(kMainForm, p.forwardButton, [&p](Game& g) { browse(g, p, Direction::Forward); });
     }
     e.on(kMainForm, "Command19", nextEngine);
     e.on(kMainForm, "Command22", nextTyre);

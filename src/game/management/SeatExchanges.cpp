@@ -10,27 +10,27 @@ namespace velora {
 namespace {
 
 // The lap-time multiplier a driver brings: lower is faster.
-double pace(const DriverRecord &d) {
+double pace(const DriverRecord& d) {
     return d.straightFactor * d.condition * d.cornerFactor;
 }
 
 struct SeatView {
-    const char *nameLabel;
-    const char *pictureLabel;
+    const char* nameLabel;
+    const char* pictureLabel;
 };
 constexpr SeatView kFirstSeatView{"Label3(20)", "Image4(0)"};
 constexpr SeatView kSecondSeatView{"Label3(21)", "Image4(1)"};
 constexpr SeatView kTestSeatView{"Label3(0)", "Image4(3)"};
 
-void showSeat(Game &game, const SeatView &view, int driver) {
+void showSeat(Game& game, const SeatView& view, int driver) {
     game.screens.main.setText(view.nameLabel, game.driver(driver).name);
     game.screens.main.setPicture(view.pictureLabel, game.driverPicture(driver));
 }
 
 // The standings panel goes back to this season's constructors, its history views
 // closed, since the drivers' entries it listed have changed.
-void resetStandingsPanel(Game &game) {
-    ScreenModel &s = game.screens.main;
+void resetStandingsPanel(Game& game) {
+    ScreenModel& s = game.screens.main;
     s.setEnabled("Command10", false);
     s.setEnabled("Command18", false);
     game.mainVars.viewedSeason = 0;
@@ -43,13 +43,13 @@ void resetStandingsPanel(Game &game) {
     s.setText("Combo1", "チーム");
 }
 
-void exchangeSeats(Game &game, int16_t TeamRecord::*upper, const SeatView &upperView,
-                   int16_t TeamRecord::*lower, const SeatView &lowerView, const char *line) {
-    TeamRecord &team = game.playerTeam();
+void exchangeSeats(Game& game, int16_t TeamRecord::*upper, const SeatView& upperView,
+                   int16_t TeamRecord::*lower, const SeatView& lowerView, const char* line) {
+    TeamRecord& team = game.playerTeam();
     exchangeDriverRecords(game, team.*upper, team.*lower);
     showSeat(game, upperView, team.*upper);
     showSeat(game, lowerView, team.*lower);
-    MainScreenVars &v = game.mainVars;
+    MainScreenVars& v = game.mainVars;
     v.firstDriverCursor = team.firstDriver;
     v.secondDriverCursor = team.secondDriver;
     v.testDriverCursor = static_cast<int16_t>(team.testDriver - kRaceDrivers);
@@ -60,17 +60,17 @@ void exchangeSeats(Game &game, int16_t TeamRecord::*upper, const SeatView &upper
 
 } // namespace
 
-void exchangeDriverRecords(Game &game, int a, int b) {
+void exchangeDriverRecords(Game& game, int a, int b) {
     if (a == b)
         return; // an entry exchanged with itself stays as it is
     std::swap(game.driver(a), game.driver(b));
 }
 
-void reorderRivalSeats(Game &game) {
+void reorderRivalSeats(Game& game) {
     for (int i = 0; i < kTeams; ++i) {
         if (i == game.state.playerTeam)
             continue;
-        TeamRecord &t = game.team(i);
+        TeamRecord& t = game.team(i);
         // One pass: the fastest of the three ends in front; the other two may stay unordered.
         if (pace(game.driver(t.secondDriver)) > pace(game.driver(t.testDriver)))
             exchangeDriverRecords(game, t.secondDriver, t.testDriver);
@@ -79,12 +79,12 @@ void reorderRivalSeats(Game &game) {
     }
 }
 
-void registerSeatExchangeHandlers(Game &game) {
-    game.events.on(kMainForm, "Command5", [](Game &g) {
+void registerSeatExchangeHandlers(Game& game) {
+    game.events.on(kMainForm, "Command5", [](Game& g) {
         exchangeSeats(g, &TeamRecord::firstDriver, kFirstSeatView, &TeamRecord::secondDriver,
                       kSecondSeatView, "ファーストドライバーとセカンドドライバーを交替しました。");
     });
-    game.events.on(kMainForm, "Command9", [](Game &g) {
+    game.events.on(kMainForm, "Command9", [](Game& g) {
         exchangeSeats(g, &TeamRecord::secondDriver, kSecondSeatView, &TeamRecord::testDriver,
                       kTestSeatView, "セカンドドライバーとテストドライバーを交替しました。");
     });

@@ -8,6 +8,6 @@ namespace velora {
 class Game;
 
 // "↑↓" buttons: Command5 first and second, Command9 second and test driver.
-void registerSeatExchangeHandlers(Game &game);
+void registerSeatExchangeHandlers(Game& game);
 
 } // namespace velora

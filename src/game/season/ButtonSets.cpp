@@ -4,7 +4,7 @@
 
 namespace velora {
 
-void setButtonsEnabled(Game &game, ButtonSet buttons, bool enabled) {
+void setButtonsEnabled(Game& game, ButtonSet buttons, bool enabled) {
     for (std::string_view b : buttons)
         game.screens.main.setEnabled(b, enabled);
 }

@@ -24,6 +24,6 @@ inline constexpr Buttons<13> kPreparationSet = {
 inline constexpr Buttons<1> kEnginePicker = {"Command19"};
 inline constexpr Buttons<1> kTyrePicker = {"Command22"};
 
-void setButtonsEnabled(Game &game, ButtonSet buttons, bool enabled);
+void setButtonsEnabled(Game& game, ButtonSet buttons, bool enabled);
 
 } // namespace velora

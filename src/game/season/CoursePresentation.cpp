@@ -10,9 +10,9 @@
 namespace velora {
 namespace {
 
-constexpr const char *kCrLf = "\r\n";
+constexpr const char* kCrLf = "\r\n";
 
-std::string courseText(Game &game, const CourseRecord &c) {
+std::string courseText(Game& game, const CourseRecord& c) {
     if (game.state.season == 1)
         return c.description + kCrLf +
                "このコースでのレースは初開催のため現在のところコースレコードは存在していません。";
@@ -25,9 +25,9 @@ std::string courseText(Game &game, const CourseRecord &c) {
 
 } // namespace
 
-void presentCourse(Game &game, int round) {
-    ScreenModel &s = game.screens.main;
-    const CourseRecord &c = game.tables.courses.at(round);
+void presentCourse(Game& game, int round) {
+    ScreenModel& s = game.screens.main;
+    const CourseRecord& c = game.tables.courses.at(round);
     s.setText("Label2", "  Rd." + numberText(round + 1) + c.country + "GP");
     s.setText("Label1", courseText(game, c));
     s.setPicture("Image3", game.coursePicture(round));

@@ -22,51 +22,51 @@ RaceSeatAnswer raceSeatAnswer(int16_t driverPoints, int16_t teamPoints) {
     return RaceSeatAnswer::NegotiatingElsewhere;
 }
 
-void charge(Game &game, int amount) {
+void charge(Game& game, int amount) {
     game.state.money = toInt16(static_cast<double>(game.state.money) - amount);
     showMoney(game);
 }
 
 namespace {
 
-constexpr const char *kChooseTeam = "チームを選択してください。<選択>";
-constexpr const char *kChooseFirst = "ファーストドライバーを選択してください。<選択>";
-constexpr const char *kChooseSecond = "セカンドドライバーを選択してください。<選択>";
-constexpr const char *kChooseTest = "テストドライバーを選択してください。<選択>";
-constexpr const char *kGladToJoin = "こちらこそ宜しくたのむよ。";
-constexpr const char *kSignedElsewhere = "と契約している。あきらめてくれないか。";
+constexpr const char* kChooseTeam = "チームを選択してください。<選択>";
+constexpr const char* kChooseFirst = "ファーストドライバーを選択してください。<選択>";
+constexpr const char* kChooseSecond = "セカンドドライバーを選択してください。<選択>";
+constexpr const char* kChooseTest = "テストドライバーを選択してください。<選択>";
+constexpr const char* kGladToJoin = "こちらこそ宜しくたのむよ。";
+constexpr const char* kSignedElsewhere = "と契約している。あきらめてくれないか。";
 
 // The teams that build their own engine and sell it to others.
 bool buildsOwnEngine(int team) {
     return team == 0 || team == 3 || team == 7;
 }
 
-void setStep(Game &game, int step) {
+void setStep(Game& game, int step) {
     game.state.dialogueStep = static_cast<int16_t>(step);
 }
 
 // A step that only talks and moves on.
-void line(Game &game, int step, const char *text, int next) {
-    game.steps.on(step, [text, next](Game &g) {
+void line(Game& game, int step, const char* text, int next) {
+    game.steps.on(step, [text, next](Game& g) {
         say(g, text);
         setStep(g, next);
     });
 }
 
-bool pending(Game &game, PendingChoice choice) {
+bool pending(Game& game, PendingChoice choice) {
     return game.mainVars.selectionPending.at(choice) != 0;
 }
 
-void markSigned(Game &game, int driver) {
+void markSigned(Game& game, int driver) {
     game.mainVars.contracted.at(driver) = 1;
     game.driver(driver).teamHistory[0] = game.state.playerTeam;
 }
 
 // ---- team purchase ----
 
-void clearSeats(Game &game) {
+void clearSeats(Game& game) {
     for (int t = 0; t < kTeams; ++t) {
-        TeamRecord &team = game.team(t);
+        TeamRecord& team = game.team(t);
         team.firstDriver = 0;
         team.secondDriver = 0;
         team.testDriver = 0;
@@ -75,20 +75,20 @@ void clearSeats(Game &game) {
     setStep(game, 12);
 }
 
-void openTeamChoice(Game &game) {
+void openTeamChoice(Game& game) {
     say(game, "まずはチーム（マシン）を「<<」「>>」で選択してください。<次へ>");
     game.mainVars.selectionPending[kPendingTeam] = 1;
     setButtonsEnabled(game, kTeamPickers, true);
     setStep(game, 16);
 }
 
-void buyTeam(Game &game) {
+void buyTeam(Game& game) {
     if (pending(game, kPendingTeam)) {
         say(game, kChooseTeam);
         return;
     }
     int t = game.mainVars.teamCursor;
-    const std::string &name = game.team(t).name;
+    const std::string& name = game.team(t).name;
     if (!game.ask("チーム、" + name + "でよろしいですか？")) {
         say(game, kChooseTeam);
         return;
@@ -99,11 +99,11 @@ void buyTeam(Game &game) {
     setStep(game, 22);
 }
 
-void recordPurchase(Game &game) {
+void recordPurchase(Game& game) {
     for (int t = 0; t < kTeams; ++t)
         game.team(t).raceEntryFlag = 0;
     game.state.playerTeam = game.mainVars.teamCursor;
-    TeamRecord &team = game.playerTeam();
+    TeamRecord& team = game.playerTeam();
     game.screens.main.setText("Label8", team.name);
     team.raceEntryFlag = 1;
     say(game, team.name + "を買収いたしました。<次へ>");
@@ -112,7 +112,7 @@ void recordPurchase(Game &game) {
 
 // ---- race seats ----
 
-void rivalsSignFirst(Game &game) {
+void rivalsSignFirst(Game& game) {
     for (int d = 0; d < kDrivers; ++d)
         game.driver(d).teamHistory[0] = 0;
     {
@@ -132,13 +132,13 @@ struct RaceSeatTalk {
     PendingChoice choice;
     int16_t MainScreenVars::*cursor;
     int16_t TeamRecord::*seat;
-    void (*driverSays)(Game &, const std::string &);
-    const char *chooseAgain;
-    const char *question;
-    const char *refused;
-    const char *negotiating;
-    const char *congratulation;
-    const char *congratulationEnd;
+    void (*driverSays)(Game&, const std::string&);
+    const char* chooseAgain;
+    const char* question;
+    const char* refused;
+    const char* negotiating;
+    const char* congratulation;
+    const char* congratulationEnd;
     ButtonSet panel;
     int signedStep;
 };
@@ -171,8 +171,8 @@ const RaceSeatTalk kSecondSeatTalk{kPendingSecond,
                                    54};
 
 // A candidate already under contract answers for himself; nothing changes.
-void answerAlreadySigned(Game &game, const RaceSeatTalk &talk, int c) {
-    const DriverRecord &d = game.driver(c);
+void answerAlreadySigned(Game& game, const RaceSeatTalk& talk, int c) {
+    const DriverRecord& d = game.driver(c);
     if (talk.seat == &TeamRecord::secondDriver && game.playerTeam().firstDriver == c) {
         talk.driverSays(game, "オーナー！まかせといてくださいよ！");
         say(game, "すでに彼にはファーストドライバーのシートを用意しております。<次へ>");
@@ -183,7 +183,7 @@ void answerAlreadySigned(Game &game, const RaceSeatTalk &talk, int c) {
     }
 }
 
-void negotiateRaceSeat(Game &game, const RaceSeatTalk &talk) {
+void negotiateRaceSeat(Game& game, const RaceSeatTalk& talk) {
     if (pending(game, talk.choice)) {
         say(game, talk.chooseAgain);
         return;
@@ -193,7 +193,7 @@ void negotiateRaceSeat(Game &game, const RaceSeatTalk &talk) {
         answerAlreadySigned(game, talk, c);
         return;
     }
-    const std::string &name = game.driver(c).name;
+    const std::string& name = game.driver(c).name;
     if (!game.ask(talk.question + name + "でよろしいですか？")) {
         say(game, talk.chooseAgain);
         return;
@@ -219,14 +219,14 @@ void negotiateRaceSeat(Game &game, const RaceSeatTalk &talk) {
     setStep(game, talk.signedStep);
 }
 
-void openSecondSeat(Game &game) {
+void openSecondSeat(Game& game) {
     say(game, "次にセカンドドライバーとの契約です。<次へ>");
     game.mainVars.selectionPending[kPendingSecond] = 1;
     setButtonsEnabled(game, kSecondDriverPanel, true);
     setStep(game, 53);
 }
 
-void rivalsSignRest(Game &game) {
+void rivalsSignRest(Game& game) {
     say(game, "引き続き他チームの契約状況を確認します。<次へ>");
     {
         BusyIndication busy(game);
@@ -239,7 +239,7 @@ void rivalsSignRest(Game &game) {
 
 // ---- test seat ----
 
-void rivalsSignFirstTest(Game &game) {
+void rivalsSignFirstTest(Game& game) {
     {
         BusyIndication busy(game);
         game.mainVars.testSigningStop =
@@ -254,7 +254,7 @@ void rivalsSignFirstTest(Game &game) {
 }
 
 // A test driver needs no points to be offered a seat: every free one accepts.
-void negotiateTestSeat(Game &game) {
+void negotiateTestSeat(Game& game) {
     if (pending(game, kPendingTest)) {
         say(game, kChooseTest);
         return;
@@ -265,7 +265,7 @@ void negotiateTestSeat(Game &game) {
         say(game, "残念ですが断られてしまったようです。<次へ>");
         return;
     }
-    const std::string &name = game.driver(c).name;
+    const std::string& name = game.driver(c).name;
     if (!game.ask("テストドライバーは、" + name + "でよろしいですか？")) {
         say(game, kChooseTest);
         return;
@@ -280,7 +280,7 @@ void negotiateTestSeat(Game &game) {
     setStep(game, 60);
 }
 
-void rivalsSignRestTest(Game &game) {
+void rivalsSignRestTest(Game& game) {
     {
         BusyIndication busy(game);
         jinsen(game, game.mainVars.testSigningStop + 1, kTeams, kDrivers - kRaceDrivers,
@@ -292,10 +292,10 @@ void rivalsSignRestTest(Game &game) {
 
 // ---- first season's suppliers: the bought team keeps the ones it has ----
 
-void showEngine(Game &game) {
+void showEngine(Game& game) {
     int maker = game.engineOf(game.state.playerTeam);
     game.mainVars.engineCursor = static_cast<int16_t>(maker);
-    const std::string &name = game.tables.engines.at(maker).name;
+    const std::string& name = game.tables.engines.at(maker).name;
     if (buildsOwnEngine(game.state.playerTeam))
         say(game,
             "私たちのチームでは自社製エンジンを使用します。他社とはエンジン契約しません。<次へ>");
@@ -306,7 +306,7 @@ void showEngine(Game &game) {
     setStep(game, 70);
 }
 
-void engineRemark(Game &game) {
+void engineRemark(Game& game) {
     if (buildsOwnEngine(game.state.playerTeam))
         say(game, "他チームへのエンジン供給が決まった場合、供給先より契約料が支払われます。<次へ>");
     else
@@ -315,10 +315,10 @@ void engineRemark(Game &game) {
     setStep(game, 74);
 }
 
-void showTyre(Game &game) {
+void showTyre(Game& game) {
     int maker = game.tyreOf(game.state.playerTeam);
     game.mainVars.tyreCursor = static_cast<int16_t>(maker);
-    const std::string &name = game.tables.tyres.at(maker).name;
+    const std::string& name = game.tables.tyres.at(maker).name;
     say(game, "今シーズンの私たちのタイヤは" + name + "です。<次へ>");
     game.screens.main.setText("Label11", name);
     game.screens.main.setText("Label3(3)", name);
@@ -327,7 +327,7 @@ void showTyre(Game &game) {
 
 } // namespace
 
-void registerNewGameSteps(Game &game) {
+void registerNewGameSteps(Game& game) {
     line(game, 0, "こんにちは、秘書を勤めさせていただきますミルハです。宜しくお願いします。<次へ>",
          5);
     line(game, 5, "一緒にチームを育てていきましょう。<次へ>", 10);
@@ -363,9 +363,9 @@ void registerNewGameSteps(Game &game) {
          30);
     line(game, 30, "それではドライバーとの契約を始めましょう。<次へ>", 33);
     game.steps.on(33, rivalsSignFirst);
-    game.steps.on(40, [](Game &g) { negotiateRaceSeat(g, kFirstSeatTalk); });
+    game.steps.on(40, [](Game& g) { negotiateRaceSeat(g, kFirstSeatTalk); });
     game.steps.on(50, openSecondSeat);
-    game.steps.on(53, [](Game &g) { negotiateRaceSeat(g, kSecondSeatTalk); });
+    game.steps.on(53, [](Game& g) { negotiateRaceSeat(g, kSecondSeatTalk); });
     game.steps.on(54, rivalsSignRest);
     line(game, 55, "引き続きテストドライバーとの契約です。<次へ>", 56);
     game.steps.on(56, rivalsSignFirstTest);

@@ -13,6 +13,6 @@ enum class RaceSeatAnswer { Refuses, NegotiatingElsewhere, Accepts };
 RaceSeatAnswer raceSeatAnswer(int16_t driverPoints, int16_t teamPoints);
 
 // money - amount as a 16-bit value, rounded half to even and stopping at the bounds.
-void charge(Game &game, int amount);
+void charge(Game& game, int amount);
 
 } // namespace velora

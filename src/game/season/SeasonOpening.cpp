@@ -11,32 +11,32 @@
 namespace velora {
 namespace {
 
-void setStep(Game &game, int step) {
+void setStep(Game& game, int step) {
     game.state.dialogueStep = static_cast<int16_t>(step);
 }
 
-void line(Game &game, int step, const char *text, int next) {
-    game.steps.on(step, [text, next](Game &g) {
+void line(Game& game, int step, const char* text, int next) {
+    game.steps.on(step, [text, next](Game& g) {
         say(g, text);
         setStep(g, next);
     });
 }
 
-void openSeason(Game &game) {
+void openSeason(Game& game) {
     say(game, "チームの編成はこれで全て完了です！　いよいよ開幕戦です！<次へ>");
     clearDriverRemarks(game);
     setStep(game, 93);
 }
 
 // The first round is presented; the secretary's line names the drivers racing at home.
-void presentFirstRound(Game &game) {
+void presentFirstRound(Game& game) {
     askToSave(game);
     game.state.round = 0;
     presentCourse(game, 0);
     setStep(game, 95);
 }
 
-void explainIncome(Game &game) {
+void explainIncome(Game& game) {
     if (game.isLoaded(kSettingsForm) && game.screens.settings.shown())
         game.unloadForm(kSettingsForm);
     say(game, "それでは毎回のレース前やレース結果によって得ることの出来る収入（i）を使ってレース準"
@@ -45,7 +45,7 @@ void explainIncome(Game &game) {
     setStep(game, 96);
 }
 
-void openPreparation(Game &game) {
+void openPreparation(Game& game) {
     say(game, "それではレース準備が整いましたら「確認」を押してください。レース（予選・本戦）の開始"
               "となります。"
               "<<レース>>");
@@ -55,7 +55,7 @@ void openPreparation(Game &game) {
 
 // On Yes the race weekend takes over; the step stays 110 until the main screen
 // comes back and starts the result report.
-void goToCircuit(Game &game) {
+void goToCircuit(Game& game) {
     if (!game.ask("それではサーキットへ移動してよろしいですか？")) {
         setStep(game, 105);
         return;
@@ -67,7 +67,7 @@ void goToCircuit(Game &game) {
 
 } // namespace
 
-void registerSeasonOpeningSteps(Game &game) {
+void registerSeasonOpeningSteps(Game& game) {
     game.steps.on(90, openSeason);
     game.steps.on(93, presentFirstRound);
     game.steps.on(95, explainIncome);

@@ -8,14 +8,14 @@ namespace velora {
 class Game;
 
 // Label5(0).
-void say(Game &game, const std::string &line);
+void say(Game& game, const std::string& line);
 // Speech labels of the player's seats: first Label5(3), second Label5(1), test Label5(4).
-void firstDriverSays(Game &game, const std::string &line);
-void secondDriverSays(Game &game, const std::string &line);
-void testDriverSays(Game &game, const std::string &line);
+void firstDriverSays(Game& game, const std::string& line);
+void secondDriverSays(Game& game, const std::string& line);
+void testDriverSays(Game& game, const std::string& line);
 
 // One automatic announcement: the secretary's line, then 2000 ms for reading it.
-void announce(Game &game, const std::string &line);
+void announce(Game& game, const std::string& line);
 inline constexpr long kAnnouncementMs = 2000;
 
 // While an automatic sequence runs inside one press, the confirm button is disabled
@@ -23,13 +23,13 @@ inline constexpr long kAnnouncementMs = 2000;
 // yellow; both come back when the sequence ends.
 class BusyIndication {
 public:
-    explicit BusyIndication(Game &game);
+    explicit BusyIndication(Game& game);
     ~BusyIndication();
-    BusyIndication(const BusyIndication &) = delete;
-    BusyIndication &operator=(const BusyIndication &) = delete;
+    BusyIndication(const BusyIndication&) = delete;
+    BusyIndication& operator=(const BusyIndication&) = delete;
 
 private:
-    Game &game_;
+    Game& game_;
 };
 
 } // namespace velora

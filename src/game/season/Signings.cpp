@@ -11,7 +11,7 @@ namespace {
 constexpr int kHighestTeamPoints = 400;
 constexpr int kHighestDriverPoints = 200;
 
-const char *seatWords(Seat seat) {
+const char* seatWords(Seat seat) {
     switch (seat) {
     case Seat::First:
         return "はファーストドライバーとして";
@@ -23,7 +23,7 @@ const char *seatWords(Seat seat) {
     return "はテストドライバーとして";
 }
 
-int16_t &seatOf(TeamRecord &team, Seat seat) {
+int16_t& seatOf(TeamRecord& team, Seat seat) {
     switch (seat) {
     case Seat::First:
         return team.firstDriver;
@@ -36,7 +36,7 @@ int16_t &seatOf(TeamRecord &team, Seat seat) {
 }
 
 // The free candidate with the most points (ties: lowest index), or -1 when none is free.
-int bestFreeCandidate(Game &game, int firstDriver, int count) {
+int bestFreeCandidate(Game& game, int firstDriver, int count) {
     for (int w = kHighestDriverPoints; w >= 0; --w)
         for (int d = firstDriver; d < firstDriver + count; ++d)
             if (game.driver(d).pointsHistory[0] == w && game.mainVars.contracted.at(d) == 0)
@@ -46,11 +46,11 @@ int bestFreeCandidate(Game &game, int firstDriver, int count) {
 
 // Signs the best free candidate into the team's seat and announces it; a seat for
 // which nobody is free keeps what it had.
-void fillSeat(Game &game, int teamIndex, Seat seat, int firstDriver, int count) {
+void fillSeat(Game& game, int teamIndex, Seat seat, int firstDriver, int count) {
     int d = bestFreeCandidate(game, firstDriver, count);
     if (d < 0)
         return;
-    TeamRecord &team = game.team(teamIndex);
+    TeamRecord& team = game.team(teamIndex);
     game.mainVars.contracted.at(d) = 1;
     seatOf(team, seat) = static_cast<int16_t>(d);
     game.driver(d).teamHistory[0] = static_cast<int16_t>(teamIndex);
@@ -60,10 +60,10 @@ void fillSeat(Game &game, int teamIndex, Seat seat, int firstDriver, int count) 
 // Runs the due teams in their signing order and lets `serve` fill each rival's
 // seats. Stops at the player's team and returns it; returns 0 when it never came.
 template <typename IsDue, typename Serve>
-int16_t signingRound(Game &game, int firstTeam, int endTeam, IsDue isDue, Serve serve) {
+int16_t signingRound(Game& game, int firstTeam, int endTeam, IsDue isDue, Serve serve) {
     for (int v = kHighestTeamPoints; v >= 0; --v)
         for (int i = firstTeam; i < endTeam; ++i) {
-            const TeamRecord &team = game.team(i);
+            const TeamRecord& team = game.team(i);
             if (team.pointsHistory[0] != v || !isDue(i))
                 continue;
             if (team.raceEntryFlag != 0)
@@ -75,8 +75,8 @@ int16_t signingRound(Game &game, int firstTeam, int endTeam, IsDue isDue, Serve 
 
 } // namespace
 
-int16_t dJinsen(Game &game, int firstTeam, int endTeam, int candidateCount) {
-    auto &served = game.mainVars.teamServed;
+int16_t dJinsen(Game& game, int firstTeam, int endTeam, int candidateCount) {
+    auto& served = game.mainVars.teamServed;
     return signingRound(
         game, firstTeam, endTeam, [&](int i) { return served.at(i) == 0; },
         [&](int i) {
@@ -86,7 +86,7 @@ int16_t dJinsen(Game &game, int firstTeam, int endTeam, int candidateCount) {
         });
 }
 
-int16_t jinsen(Game &game, int firstTeam, int endTeam, int candidateCount, Seat seat) {
+int16_t jinsen(Game& game, int firstTeam, int endTeam, int candidateCount, Seat seat) {
     return signingRound(
         game, firstTeam, endTeam, [](int) { return true; },
         [&](int i) { fillSeat(game, i, seat, kRaceDrivers, candidateCount); });

@@ -9,7 +9,7 @@
 namespace velora {
 namespace {
 
-void pressConfirm(Game &game) {
+void pressConfirm(Game& game) {
     // The window's place is kept at every press, for the windows that open beside it.
     storeMainWindowPlace(game);
     game.steps.run(game, game.state.dialogueStep);
@@ -17,7 +17,7 @@ void pressConfirm(Game &game) {
 
 } // namespace
 
-void registerConfirmButton(Game &game) {
+void registerConfirmButton(Game& game) {
     game.events.on(kMainForm, "Command23", pressConfirm);
 }
 
