@@ -26,7 +26,7 @@ protected:
 };
 
 TEST_F(RaceWeekend, OpensAtTheMainWindowsPlaceWithTheRoundsCaption) {
-    const ScreenModel &s = game.screens.race;
+    const ScreenModel& s = game.screens.race;
     EXPECT_EQ(s.caption(), "     VeloraGrand Prix Rd.1 in オーストラリア");
     EXPECT_EQ(s.text("Label2(6)"), "  Rd.1オーストラリアGP");
     EXPECT_EQ(s.top(), 300);
@@ -34,7 +34,7 @@ TEST_F(RaceWeekend, OpensAtTheMainWindowsPlaceWithTheRoundsCaption) {
     EXPECT_EQ(s.get("Image3").picture, game.coursePicture(0));
     EXPECT_EQ(s.get("Image1(2)").picture, game.picture("ana.gif"));
     EXPECT_TRUE(s.enabled("Command2"));
-    for (const char *b : {"Command3", "Command1", "Command19", "Command7", "Command6", "Command4"})
+    for (const char* b : {"Command3", "Command1", "Command19", "Command7", "Command6", "Command4"})
         EXPECT_FALSE(s.enabled(b)) << b;
     EXPECT_FALSE(game.requestClose(kRaceForm));
     EXPECT_TRUE(game.isLoaded(kRaceForm));
@@ -49,6 +49,10 @@ TEST_F(RaceWeekend, RunsEveryLapWithItsWaitsAndHandsBackToTheMainScreen) {
         startRefused = !game.click(kRaceForm, "Command2");
         closeRefused = !game.requestClose(kRaceForm);
     };
+    // The totals as they stand in the closing pause, before the management screen's
+    // return lets the rivals swap their drivers' records.
+    Tables atFinish;
+    host.duringWait[kFirstLapWait + 20 * 58] = [&] { atFinish = game.tables; };
     ASSERT_TRUE(game.click(kRaceForm, "Command2"));
 
     EXPECT_TRUE(startRefused);
@@ -64,7 +68,7 @@ TEST_F(RaceWeekend, RunsEveryLapWithItsWaitsAndHandsBackToTheMainScreen) {
     // Race points went onto the season points, and the teams were recounted.
     int scored = 0;
     for (int d = 0; d < 30; ++d) {
-        EXPECT_EQ(game.driver(d).pointsHistory[0], d % 4 + game.race.racePoints[d]) << d;
+        EXPECT_EQ(atFinish.drivers[d].pointsHistory[0], d % 4 + game.race.racePoints[d]) << d;
         scored += game.race.racePoints[d];
     }
     int running = 0;
@@ -73,10 +77,10 @@ TEST_F(RaceWeekend, RunsEveryLapWithItsWaitsAndHandsBackToTheMainScreen) {
     const int expected[] = {0, 1, 3, 6, 11, 15, 20, 28, 39};
     EXPECT_EQ(scored, expected[std::min(running, 8)]);
     for (int t = 0; t < 10; ++t) {
-        const TeamRecord &team = game.team(t);
-        EXPECT_EQ(team.pointsHistory[0], game.driver(team.firstDriver).pointsHistory[0] +
-                                             game.driver(team.secondDriver).pointsHistory[0] +
-                                             game.driver(team.testDriver).pointsHistory[0]);
+        const TeamRecord& team = atFinish.teams[t];
+        EXPECT_EQ(team.pointsHistory[0], atFinish.drivers[team.firstDriver].pointsHistory[0] +
+                                             atFinish.drivers[team.secondDriver].pointsHistory[0] +
+                                             atFinish.drivers[team.testDriver].pointsHistory[0]);
     }
     for (int seat = 0; seat < 2; ++seat) {
         const int16_t points = seat == 0 ? game.state.racePoints1 : game.state.racePoints2;
