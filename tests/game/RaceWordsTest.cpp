@@ -25,7 +25,7 @@ TEST(RaceCommentary, PositionLines) {
     newLeader.formerLeader = "D";
     PositionFacts lastLapLeader = facts(0, 1, true);
     lastLapLeader.formerLeader = "D";
-    const std::pair<PositionFacts, const char *> cases[] = {
+    const std::pair<PositionFacts, const char*> cases[] = {
         {facts(0, 0, false), "A、Cを押さえ１位を守っている！"},
         {facts(0, 0, false, 150), "A、Cを押さえ１位を守っている！"},
         {newLeader, "A、Dを抜いて１位に立った！"},
@@ -43,7 +43,7 @@ TEST(RaceCommentary, PositionLines) {
         {facts(5, 3, true, 150), "Aは最後でBにパスされ6位でゴールです！"},
         {facts(5, 5, false, 32), "A、6位を維持しています。"},
     };
-    for (const auto &[f, line] : cases) {
+    for (const auto& [f, line] : cases) {
         SCOPED_TRACE(line);
         EXPECT_EQ(positionCommentary(f), line);
     }
@@ -64,7 +64,7 @@ TEST(RaceRadio, RaceLinesByPositionThenCode) {
     struct Case {
         int position, code;
         bool mate;
-        const char *line;
+        const char* line;
     } cases[] = {
         {1, 0, false, "このままいけば優勝だ！"},
         {2, 0, false, "このままいけば表彰台だ！"},
@@ -78,7 +78,7 @@ TEST(RaceRadio, RaceLinesByPositionThenCode) {
         {12, 34, false, "後が気になる。抜かれないように指示を頼む。"},
         {1, 1000, false, "今のはこれまでで最高のラップだった！"},
     };
-    for (const Case &c : cases) {
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.line);
         EXPECT_EQ(raceRadio(c.position, c.code, "B", c.mate), c.line);
     }
@@ -91,7 +91,7 @@ TEST(RaceRadio, RetirementPitAndPaceLines) {
     EXPECT_EQ(retireRadio(0), "・・・・・。");
     EXPECT_EQ(retireRadio(31), "・・・・・。");
     // draw × 10 rounded half to even, mod 3
-    const std::pair<float, const char *> pit[] = {
+    const std::pair<float, const char*> pit[] = {
         {0.0f, "いそいでくれ！"},        {0.05f, "いそいでくれ！"},       {0.1f, "間に合うか？"},
         {0.15f, "そんなんじゃだめだ！"}, {0.25f, "そんなんじゃだめだ！"}, {0.35f, "間に合うか？"},
         {0.99f, "間に合うか？"}};
@@ -99,19 +99,19 @@ TEST(RaceRadio, RetirementPitAndPaceLines) {
         SCOPED_TRACE(draw);
         EXPECT_EQ(pitRadio(pitRadioChoice(draw)), line);
     }
-    const std::pair<int, const char *> pace[] = {{-6, "あっ！"},
-                                                 {-5, "あっ！"},
-                                                 {-4, "これ以上スピードを落とすと危険だ！"},
-                                                 {-3, "ゆっくり走るのも結構難しいよ"},
-                                                 {-2, "クルージングだな"},
-                                                 {-1, "完走を目差すのかい？"},
-                                                 {0, "マイペースが一番だ"},
-                                                 {1, "ここが腕のみせどころだな"},
-                                                 {2, "・・・！"},
-                                                 {3, "これ以上早く走れないよ！"},
-                                                 {4, "マシンも体力も限界だ！"},
-                                                 {5, "しまった！"},
-                                                 {9, "しまった！"}};
+    const std::pair<int, const char*> pace[] = {{-6, "あっ！"},
+                                                {-5, "あっ！"},
+                                                {-4, "これ以上スピードを落とすと危険だ！"},
+                                                {-3, "ゆっくり走るのも結構難しいよ"},
+                                                {-2, "クルージングだな"},
+                                                {-1, "完走を目差すのかい？"},
+                                                {0, "マイペースが一番だ"},
+                                                {1, "ここが腕のみせどころだな"},
+                                                {2, "・・・！"},
+                                                {3, "これ以上早く走れないよ！"},
+                                                {4, "マシンも体力も限界だ！"},
+                                                {5, "しまった！"},
+                                                {9, "しまった！"}};
     for (auto [v, line] : pace) {
         SCOPED_TRACE(v);
         EXPECT_EQ(paceRadio(v), line);
@@ -163,6 +163,18 @@ TEST_F(RaceWordsOnTrack, ProximityLinesAndTheirOrder) {
     EXPECT_EQ(present(1), "このままいけば表彰台だ！");
 }
 
+TEST_F(RaceWordsOnTrack, LeaderNamesTheCarHeTookTheLeadFrom) {
+    present(0);
+    EXPECT_EQ(commentary.back(), "アーベル、ロドリゴを押さえ１位を守っている！");
+    game.race.positionHistory[5][0] = 3;
+    game.race.positionHistory[5][3] = 0;
+    present(0);
+    EXPECT_EQ(commentary.back(), "アーベル、ブレンナーを抜いて１位に立った！");
+    game.race.totalLaps = 6; // the last lap
+    present(0);
+    EXPECT_EQ(commentary.back(), "最後の最後でアーベル、ブレンナーを抜き去り優勝だ！");
+}
+
 TEST_F(RaceWordsOnTrack, PersonalBestAndCourseRecord) {
     game.race.prevTotal[1] = 610000 - 79000; // 79 s: a personal best
     EXPECT_EQ(present(1), "今日一番のラップだった！");
@@ -173,7 +185,7 @@ TEST_F(RaceWordsOnTrack, PersonalBestAndCourseRecord) {
     game.race.bestLap2 = 60000;
     game.race.prevTotal[1] = 610000 - 69000; // 69 s: the course record
     EXPECT_EQ(present(1), "今のはこれまでで最高のラップだった！");
-    const CourseRecord &c = game.tables.courses[0];
+    const CourseRecord& c = game.tables.courses[0];
     EXPECT_EQ(c.recordLapMs, 69000);
     EXPECT_EQ(c.recordDriver, "ロドリゴ");
     EXPECT_EQ(c.recordTeam, "FERRY");
