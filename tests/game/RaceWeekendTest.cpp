@@ -128,5 +128,20 @@ TEST_F(RaceWeekend, OrdersAndThePointsWindowDuringTheRace) {
     EXPECT_EQ(game.screens.race.get("List100").items.size(), 58u);
 }
 
+TEST_F(RaceWeekend, ASecondWeekendStartsFromAFreshWindow) {
+    game.click(kRaceForm, "Command2");
+    const size_t firstWeekend = host.waits.size();
+    game.state.round = 1; // 56 laps
+    game.showForm(kRaceForm);
+    EXPECT_TRUE(game.screens.race.enabled("Command2"));
+    EXPECT_TRUE(game.screens.race.get("List100").items.empty());
+    EXPECT_EQ(game.screens.race.caption(), "     VeloraGrand Prix Rd.2 in マレーシア");
+    ASSERT_TRUE(game.click(kRaceForm, "Command2"));
+    EXPECT_EQ(host.waits.size() - firstWeekend, kFirstLapWait + 20 * 56 + 1);
+    EXPECT_EQ(game.race.lapNo, 56);
+    EXPECT_EQ(game.race.courseNo, 1);
+    EXPECT_EQ(game.race.orderLevel1, 0);
+}
+
 } // namespace
 } // namespace velora::test
