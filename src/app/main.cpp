@@ -6,8 +6,25 @@
 #include "data/StartUp.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
 
-int main(int argc, char *argv[]) {
+namespace {
+
+// The save file lives beside the program; an installed copy usually cannot write
+// there, and then it lives in the player's data folder.
+std::string saveFolderFor(const QString& programFolder) {
+    if (QFileInfo(programFolder).isWritable())
+        return programFolder.toStdString();
+    QString data = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    QDir().mkpath(data);
+    return data.toStdString();
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     app.setApplicationName(QStringLiteral("Velora Grand Prix"));
     app.setOrganizationName(QStringLiteral("Velora"));
@@ -21,7 +38,9 @@ int main(int argc, char *argv[]) {
     host.setDialogParent([&windows] { return windows.activeWindow(); });
     host.setCloseAllWindows([&windows] { windows.closeAll(); });
 
-    velora::startUp(game, QCoreApplication::applicationDirPath().toStdString());
+    const QString programFolder = QCoreApplication::applicationDirPath();
+    game.state.saveFolder = saveFolderFor(programFolder);
+    velora::startUp(game, programFolder.toStdString());
     if (host.ended())
         return 0;
     return app.exec();

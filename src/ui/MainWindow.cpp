@@ -82,6 +82,8 @@ constexpr Placement kPlacements[] = {
     {"Label5(0)", {128, 668, 976, 122}, L::Speech},
     {"Command23", {1116, 668, 148, 80}},
     {"Label4", {1116, 754, 148, 36}, L::Panel},
+    {"StatusBar1", {0, 792, 1280, 8}},
+    {"MMControl1", {0, 0, 1, 1}, L::Hidden},
 };
 
 const Decoration kDecorations[] = {
@@ -94,11 +96,11 @@ const Decoration kDecorations[] = {
 
 } // namespace
 
-const WindowLayout &MainWindow::layout() {
+const WindowLayout& MainWindow::layout() {
     static const WindowLayout layout{{1280, 800}, kPlacements, kDecorations, {960, 600}};
     return layout;
 }
 
-MainWindow::MainWindow(Game &game) : FormWindow(game, game.screens.main, layout()) {}
+MainWindow::MainWindow(Game& game) : FormWindow(game, game.screens.main, layout()) {}
 
 } // namespace velora

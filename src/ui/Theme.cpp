@@ -8,13 +8,14 @@
 namespace velora {
 namespace {
 
-const char *kStyleSheet = R"(
+const char* kStyleSheet = R"(
 QWidget { color: #e9eef7; }
 FormWindow, QWidget#Form1, QWidget#Form2, QWidget#Form4, QWidget#Form5 { background: #17243b; }
 QWidget#frmSplash { background: #0d1526; }
 QLabel[look="panel"] { background: #0c1628; border: 1px solid #46648f; border-radius: 3px; padding: 1px 6px; }
 QLabel[look="title"] { color: #ffd75e; }
 QLabel[look="speech"] { background: #fffdf2; color: #1b1b1b; border: 2px solid #c9b458; border-radius: 10px; padding: 6px 10px; }
+QLabel[look="speech"][silent="true"] { background: transparent; border: 1px dashed #3d5880; }
 QLabel[look="board"] { background: #05080f; color: #e8e8e8; padding: 0px 3px; }
 QGroupBox { border: 1px solid #3d5880; border-radius: 6px; margin-top: 1.1em; padding-top: 4px; }
 QGroupBox::title { subcontrol-origin: margin; left: 10px; padding: 0 4px; color: #9fc3ff; }
@@ -32,7 +33,7 @@ QLabel:disabled { color: #8090a8; }
 
 } // namespace
 
-void applyTheme(QApplication &app) {
+void applyTheme(QApplication& app) {
     app.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QFont font(QStringLiteral("IPAPGothic"));
     font.setPointSizeF(10.0);
