@@ -1,5 +1,6 @@
 // Scouting a team: three graded findings, and the rivals' own development.
 #include "DevelopmentFixture.h"
+#include "data/World.h"
 #include "management/Development.h"
 #include "management/Scouting.h"
 
@@ -10,9 +11,9 @@ namespace {
 
 struct GradeCase {
     double value;
-    const char *chassis;
-    const char *engine;
-    const char *tyre;
+    const char* chassis;
+    const char* engine;
+    const char* tyre;
 };
 
 // Chassis and tyres: A only at exactly 1.0, bands 0.003 wide. Engines: A up to 1.0,
@@ -24,12 +25,12 @@ TEST(ScoutingGrades, BandEdges) {
         {1.004, "C", "C", "C"},  {1.006, "D", "C", "D"},  {1.008, "D", "D", "D"},
         {1.009, "E", "D", "E"},  {1.0119, "E", "D", "E"}, {1.012, "E", "E", "E"},
     };
-    const auto grade = [](const std::string &text) {
+    const auto grade = [](const std::string& text) {
         const std::string tag = "（評価 ";
         const size_t at = text.find(tag);
         return at == std::string::npos ? std::string("?") : text.substr(at + tag.size(), 1);
     };
-    for (const GradeCase &c : cases) {
+    for (const GradeCase& c : cases) {
         SCOPED_TRACE(c.value);
         EXPECT_EQ(grade(chassisGradeText(c.value)), c.chassis);
         EXPECT_EQ(grade(engineGradeText(c.value)), c.engine);
@@ -43,7 +44,7 @@ TEST(ScoutingGrades, BandEdges) {
 using ScoutingTest = DevelopmentTest;
 
 TEST_F(ScoutingTest, ReportsThreeFindingsOnTheChosenTeamThenPaysOnce) {
-    TeamRecord &rival = game.team(6);
+    TeamRecord& rival = game.team(6);
     rival.name = "JACKER";
     rival.chassisFactor = 1.0;
     rival.engineHistory[0] = 5;
@@ -105,7 +106,7 @@ TEST_F(ScoutingTest, ActionPressedDuringFindingsSeesItCounted) {
 // Rivals: Int(draw × 10) mod 3 picks chassis (0), tyres (1) or engine (2).
 TEST_F(DevelopmentTest, RivalsDevelopOneThingEachAndPerfectFactorsStayAtOne) {
     for (int t = 0; t < kTeams; ++t) {
-        TeamRecord &team = game.team(t);
+        TeamRecord& team = game.team(t);
         team.name = "T" + std::to_string(t);
         team.testDriver = static_cast<int16_t>(20 + t);
         team.chassisFactor = 1.005;
@@ -149,6 +150,35 @@ TEST_F(DevelopmentTest, RivalsDevelopOneThingEachAndPerfectFactorsStayAtOne) {
     // 1.0015 − 0.001 (T1) − 0.001 (T5) ends below 1.0; T6 sets it back to 1.0 and T8
     // finds it there.
     EXPECT_EQ(game.tables.engines[kEngine].devFactor, 1.0);
+}
+
+} // namespace
+} // namespace velora
+
+namespace velora {
+namespace {
+
+// The opening world's SOUTHBER: chassis 1.006, FERRY engines (1.002, 1.002, 1.001:
+// h = 1.003002) and ブリッジ tyres (1.001, 1.005, 1.002: h = 1.005006).
+TEST(ScoutingWorld, OpeningWorldRival) {
+    test::FakeHost host;
+    Game game{host};
+    createWorld(game);
+    game.showForm(kMainForm);
+    game.state.playerTeam = 0;
+    game.screens.main.setEnabled("Combo3", true);
+    game.screens.main.setEnabled("Command15", true);
+    std::vector<std::string> shown;
+    for (size_t i = 0; i < 3; ++i)
+        host.duringWait[i] = [&] { shown.push_back(game.screens.main.text("Label5(4)")); };
+    ASSERT_TRUE(game.choose(kMainForm, "Combo3", 5));
+    ASSERT_TRUE(game.click(kMainForm, "Command15"));
+    EXPECT_EQ(shown, (std::vector<std::string>{
+                         "SOUTHBERのシャーシはまだまだですね。（評価 D）",
+                         "SOUTHBERのエンジン、FERRYは完成度は高いようです。（評価 B）",
+                         "SOUTHBERのタイヤ、ブリッジはそこそこの出来ですね。（評価 C）",
+                     }));
+    EXPECT_EQ(game.state.money, 290);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // The order of the sorted hidden list behind the standings: the locale's text order,
 // ignoring case.
 #include "FakeHost.h"
+#include "data/World.h"
 #include "management/Standings.h"
 #include "screens/TextCollation.h"
 
@@ -10,7 +11,7 @@ namespace velora {
 namespace {
 
 struct OrderCase {
-    const char *why;
+    const char* why;
     std::string before;
     std::string after;
 };
@@ -39,7 +40,7 @@ TEST(SortedListOrder, LocaleTextOrderIgnoringCase) {
         {"full-width letters among letters", "ＡＢＣ", "abd"},
         {"the middle dot is a symbol", "FERRY・ZZ", "FERRYA"},
     };
-    for (const OrderCase &c : cases) {
+    for (const OrderCase& c : cases) {
         SCOPED_TRACE(c.why);
         EXPECT_LT(collateText(c.before, c.after), 0);
         EXPECT_GT(collateText(c.after, c.before), 0);
@@ -69,13 +70,37 @@ TEST(SortedListOrder, DriversLevelOnPointsByReverseNameOrder) {
     for (int d = 0; d < kDrivers; ++d)
         game.driver(d).pointsHistory[0] = d < static_cast<int>(names.size()) ? 0 : 1;
     driversPoints(game, 0);
-    const auto &rows = game.screens.main.get("List1").items;
+    const auto& rows = game.screens.main.get("List1").items;
     ASSERT_EQ(rows.size(), 30u);
     std::vector<std::string> levelOnZero(rows.end() - names.size(), rows.end());
-    for (std::string &row : levelOnZero)
+    for (std::string& row : levelOnZero)
         row = row.substr(6, row.find("  (") - 6);
     EXPECT_EQ(levelOnZero,
               (std::vector<std::string>{"ハリー", "パウロ", "キム", "ガンマ", "カール", "アレジ"}));
+}
+
+} // namespace
+} // namespace velora
+
+namespace velora {
+namespace {
+
+// At a new game every team is on 0 points: the constructors' view lists them in
+// reverse name order with this season's engines.
+TEST(SortedListOrder, OpeningWorldConstructors) {
+    test::FakeHost host;
+    Game game{host};
+    createWorld(game);
+    game.showForm(kMainForm);
+    ASSERT_TRUE(game.click(kMainForm, "Command28"));
+    EXPECT_EQ(game.screens.main.get("List1").items,
+              (std::vector<std::string>{"  0---WILLS・BWM", "  0---TONODA・TONODA",
+                                        "  0---SOUTHBER・FERRY", "  0---RENO・RENO",
+                                        "  0---MINOLDY・COWORTH", "  0---MACLANE・MERDES",
+                                        "  0---JOUDAN・COWORTH", "  0---JACKER・COWORTH",
+                                        "  0---FERRY・FERRY", "  0---BER・HANDA"}));
+    ASSERT_TRUE(game.click(kMainForm, "Command29"));
+    EXPECT_EQ(game.screens.main.get("List1").items.size(), 30u);
 }
 
 } // namespace
