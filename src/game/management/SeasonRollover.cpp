@@ -15,6 +15,9 @@ template <typename T> void shiftHistory(std::array<T, kHistoryLen> &history) {
     std::copy_backward(history.begin(), history.begin() + 19, history.begin() + 20);
 }
 
+// What a record entry of a season without a record holds.
+const std::string kNoRecord = "0";
+
 } // namespace
 
 void startNewSeason(Game &game) {
@@ -35,13 +38,13 @@ void startNewSeason(Game &game) {
     }
     for (int t = 0; t < kTeams; ++t) {
         shiftHistory(game.team(t).recordHistory);
-        game.team(t).recordHistory[0] = "0";
+        game.team(t).recordHistory[0] = kNoRecord;
     }
     for (int t = 0; t < kTeams; ++t)
         shiftHistory(game.team(t).engineHistory); // this season's engine stays in entry 0
     for (int d = 0; d < kDrivers; ++d) {
         shiftHistory(game.driver(d).recordHistory);
-        game.driver(d).recordHistory[0] = "0";
+        game.driver(d).recordHistory[0] = kNoRecord;
     }
     for (int d = 0; d < kDrivers; ++d)
         shiftHistory(game.driver(d).teamHistory); // this season's team stays in entry 0
