@@ -11,7 +11,7 @@ namespace {
 struct ReplyCase {
     double condition;
     int trend;
-    const char *reply;
+    const char* reply;
 };
 
 TEST(ConditionReply, ByBandAndTrend) {
@@ -29,7 +29,7 @@ TEST(ConditionReply, ByBandAndTrend) {
         {1.0, 2, "最悪だ。(評価 E+)"}, // a trend the game never sets
         {1.004, -1, "最悪だ。(評価 E+)"},
     };
-    for (const ReplyCase &c : cases) {
+    for (const ReplyCase& c : cases) {
         SCOPED_TRACE(c.condition);
         SCOPED_TRACE(c.trend);
         EXPECT_EQ(conditionReply(c.condition, c.trend), c.reply);
@@ -40,7 +40,7 @@ class ConditionPanelTest : public ::testing::Test {
 protected:
     test::FakeHost host;
     Game game{host};
-    ScreenModel &screen = game.screens.main;
+    ScreenModel& screen = game.screens.main;
 
     void SetUp() override {
         game.showForm(kMainForm);
@@ -53,19 +53,19 @@ protected:
             game.driver(d).condition = 1.0 + d / 10000.0;
             game.driver(d).conditionTrend = 0;
         }
-        for (const char *c :
+        for (const char* c :
              {"Command3", "Command8", "Command13", "Command4", "Command2", "Command14"})
             screen.setEnabled(c, true);
     }
 };
 
 struct SeatCase {
-    const char *condition;
-    const char *career;
-    const char *speech;
+    const char* condition;
+    const char* career;
+    const char* speech;
     PendingChoice pending;
     int driver;
-    const char *request;
+    const char* request;
 };
 
 const std::vector<SeatCase> kSeats = {
@@ -79,11 +79,11 @@ const std::vector<SeatCase> kSeats = {
 
 TEST_F(ConditionPanelTest, EachSeatAnswersForTheDriverOnDisplay) {
     game.state.season = 2;
-    for (const SeatCase &s : kSeats) {
+    for (const SeatCase& s : kSeats) {
         SCOPED_TRACE(s.condition);
         game.driver(s.driver).pointsHistory[1] = static_cast<int16_t>(s.driver);
         ASSERT_TRUE(game.click(kMainForm, s.condition));
-        const DriverRecord &d = game.driver(s.driver);
+        const DriverRecord& d = game.driver(s.driver);
         EXPECT_EQ(screen.text(s.speech), conditionReply(d.condition, d.conditionTrend));
         ASSERT_TRUE(game.click(kMainForm, s.career));
         EXPECT_EQ(screen.text(s.speech), "最高獲得ポイント：" + std::to_string(s.driver) +
@@ -94,20 +94,20 @@ TEST_F(ConditionPanelTest, EachSeatAnswersForTheDriverOnDisplay) {
 }
 
 TEST_F(ConditionPanelTest, PendingSeatOnlyRepeatsTheRequestToChoose) {
-    for (const SeatCase &s : kSeats) {
+    for (const SeatCase& s : kSeats) {
         SCOPED_TRACE(s.condition);
         game.mainVars.selectionPending = {};
         game.mainVars.selectionPending[s.pending] = 1;
-        for (const char *button : {s.condition, s.career}) {
+        for (const char* button : {s.condition, s.career}) {
             screen.setText("Label5(0)", "");
-            for (const SeatCase &any : kSeats)
+            for (const SeatCase& any : kSeats)
                 screen.setText(any.speech, "");
             ASSERT_TRUE(game.click(kMainForm, button));
             EXPECT_EQ(screen.text("Label5(0)"), s.request);
             EXPECT_EQ(screen.text(s.speech), "");
         }
         // The other seats still answer.
-        for (const SeatCase &other : kSeats) {
+        for (const SeatCase& other : kSeats) {
             if (other.pending == s.pending)
                 continue;
             game.click(kMainForm, other.condition);
@@ -117,10 +117,10 @@ TEST_F(ConditionPanelTest, PendingSeatOnlyRepeatsTheRequestToChoose) {
 }
 
 struct CareerCase {
-    const char *name;
+    const char* name;
     int season;
     std::vector<int16_t> points; // newest first
-    const char *reply;
+    const char* reply;
 };
 
 TEST_F(ConditionPanelTest, CareerGivesTheMostRecentBestAndTheLifetimeTotal) {
@@ -146,10 +146,10 @@ TEST_F(ConditionPanelTest, CareerGivesTheMostRecentBestAndTheLifetimeTotal) {
          {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 2, 50},
          "最高獲得ポイント：2P(19シーズン前)\r\n生涯獲得ポイント：21P"},
     };
-    for (const CareerCase &c : cases) {
+    for (const CareerCase& c : cases) {
         SCOPED_TRACE(c.name);
         game.state.season = static_cast<int16_t>(c.season);
-        DriverRecord &d = game.driver(4);
+        DriverRecord& d = game.driver(4);
         d.pointsHistory = {};
         std::copy(c.points.begin(), c.points.end(), d.pointsHistory.begin());
         game.click(kMainForm, "Command4");
@@ -158,7 +158,7 @@ TEST_F(ConditionPanelTest, CareerGivesTheMostRecentBestAndTheLifetimeTotal) {
 }
 
 struct DriftCase {
-    const char *name;
+    const char* name;
     double condition;
     int16_t trend;
     float draw;
@@ -181,7 +181,7 @@ TEST(DriftConditions, StepsAndTurnsAtBothBounds) {
     Game game{host};
     std::vector<float> draws;
     for (int i = 0; i < kDrivers; ++i) {
-        const DriftCase &c = cases[i % cases.size()];
+        const DriftCase& c = cases[i % cases.size()];
         game.driver(i).condition = c.condition;
         game.driver(i).conditionTrend = c.trend;
         draws.push_back(c.draw);
@@ -190,7 +190,7 @@ TEST(DriftConditions, StepsAndTurnsAtBothBounds) {
         game.random.queueDraws({d});
     driftConditions(game);
     for (int i = 0; i < kDrivers; ++i) {
-        const DriftCase &c = cases[i % cases.size()];
+        const DriftCase& c = cases[i % cases.size()];
         SCOPED_TRACE(std::string(c.name) + " / driver " + std::to_string(i));
         EXPECT_DOUBLE_EQ(game.driver(i).condition, c.expectedCondition);
         EXPECT_EQ(game.driver(i).conditionTrend, c.expectedTrend);

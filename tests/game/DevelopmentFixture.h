@@ -19,22 +19,22 @@ class DevelopmentTest : public ::testing::Test {
 protected:
     test::FakeHost host;
     Game game{host};
-    ScreenModel &screen = game.screens.main;
+    ScreenModel& screen = game.screens.main;
 
     void SetUp() override {
         game.showForm(kMainForm);
-        GameState &st = game.state;
+        GameState& st = game.state;
         st.playerTeam = kPlayer;
         st.money = 100;
         st.round = 3;
-        TeamRecord &t = game.team(kPlayer);
+        TeamRecord& t = game.team(kPlayer);
         t.testDriver = kTester;
         t.engineHistory[0] = kEngine;
         t.tyreMaker = kTyre;
         t.chassisFactor = 1.004;
         t.straightSetup = 1.0;
         t.cornerSetup = 1.0;
-        DriverRecord &d = game.driver(kTester);
+        DriverRecord& d = game.driver(kTester);
         d.devSkill = kStep;
         d.teamHistory[0] = kPlayer;
         d.condition = 1.0;
@@ -46,15 +46,15 @@ protected:
         game.tables.courses[3].courseNo = 3;
         game.tables.courses[3].straightMs = 60000;
         game.tables.courses[3].cornerMs = 20000;
-        for (const char *c :
+        for (const char* c :
              {"Command21", "Command24", "Command25", "Command32", "Command15", "Combo3", "Slider1"})
             screen.setEnabled(c, true);
     }
 
 public:
-    double &chassis() { return game.team(kPlayer).chassisFactor; }
-    double &engineDev() { return game.tables.engines[kEngine].devFactor; }
-    double &tyreDev() { return game.tables.tyres[kTyre].devFactor; }
+    double& chassis() { return game.team(kPlayer).chassisFactor; }
+    double& engineDev() { return game.tables.engines[kEngine].devFactor; }
+    double& tyreDev() { return game.tables.tyres[kTyre].devFactor; }
 };
 
 } // namespace velora

@@ -12,21 +12,21 @@ namespace velora {
 namespace {
 
 struct DevelopmentCase {
-    const char *button;
-    const char *message;
-    std::function<double &(DevelopmentTest &)> factor;
+    const char* button;
+    const char* message;
+    std::function<double&(DevelopmentTest&)> factor;
 };
 
 TEST_F(DevelopmentTest, EachButtonImprovesItsFactorByTheTestersSkillAndPays) {
     const std::vector<DevelopmentCase> cases = {
         {"Command21", "シャーシに改良を加えました。",
-         [](DevelopmentTest &t) -> double & { return t.chassis(); }},
+         [](DevelopmentTest& t) -> double& { return t.chassis(); }},
         {"Command24", "ホンドの開発チームと協力してエンジンを改良をしました。",
-         [](DevelopmentTest &t) -> double & { return t.engineDev(); }},
+         [](DevelopmentTest& t) -> double& { return t.engineDev(); }},
         {"Command25", "ミッシェルと協力してタイヤに改良を加えました。",
-         [](DevelopmentTest &t) -> double & { return t.tyreDev(); }},
+         [](DevelopmentTest& t) -> double& { return t.tyreDev(); }},
     };
-    for (const DevelopmentCase &c : cases) {
+    for (const DevelopmentCase& c : cases) {
         SCOPED_TRACE(c.button);
         const double before = c.factor(*this);
         const int16_t money = game.state.money;
@@ -69,15 +69,15 @@ TEST_F(DevelopmentTest, EngineStepsImproveEveryTeamTheMakerSupplies) {
 // nothing: no factor, no funds, no count, no pause.
 TEST_F(DevelopmentTest, RefusalsChangeNothing) {
     struct Refusal {
-        const char *name;
+        const char* name;
         int16_t money;
         int16_t count;
-        const char *button;
-        const char *label;
-        const char *message;
+        const char* button;
+        const char* label;
+        const char* message;
     };
-    const char *limit = "もうこれ以上開発できません。（５回まで）";
-    const char *funds = "すでに使うことのできるポイント(i)はありません。";
+    const char* limit = "もうこれ以上開発できません。（５回まで）";
+    const char* funds = "すでに使うことのできるポイント(i)はありません。";
     const std::vector<Refusal> cases = {
         {"sixth chassis with funds", 100, 5, "Command21", "Label5(0)", limit},
         {"sixth test lap without funds", 0, 5, "Command32", "Label5(0)", limit},
@@ -89,7 +89,7 @@ TEST_F(DevelopmentTest, RefusalsChangeNothing) {
         {"scouting at 9 i", 9, 0, "Command15", "Label5(0)", funds},
     };
     game.choose(kMainForm, "Combo3", 4);
-    for (const Refusal &c : cases) {
+    for (const Refusal& c : cases) {
         SCOPED_TRACE(c.name);
         game.state.money = c.money;
         game.mainVars.developmentCount = c.count;
@@ -111,7 +111,7 @@ TEST_F(DevelopmentTest, RefusalsChangeNothing) {
 
 TEST_F(DevelopmentTest, FiveActionsPerStaySharedByAllButtonsAndTenFundsPayOne) {
     game.choose(kMainForm, "Combo3", 1);
-    for (const char *b : {"Command21", "Command24", "Command25", "Command32", "Command15"})
+    for (const char* b : {"Command21", "Command24", "Command25", "Command32", "Command15"})
         game.click(kMainForm, b);
     EXPECT_EQ(game.mainVars.developmentCount, 5);
     EXPECT_EQ(game.state.money, 50);
@@ -145,7 +145,7 @@ TEST_F(DevelopmentTest, TestLapFollowsTheSliderConditionAndSpread) {
         {-10, 1.0, 0.0f, 79940},  // 60000 × 0.997 + 20000 × 1.006
         {0, 1.01, 0.0f, 81608},   // 80000 × 1.0201
     };
-    for (const LapCase &c : cases) {
+    for (const LapCase& c : cases) {
         SCOPED_TRACE(c.slider);
         SCOPED_TRACE(c.condition);
         game.mainVars.developmentCount = 0;

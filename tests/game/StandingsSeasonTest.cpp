@@ -11,7 +11,7 @@ class SeasonRolloverTest : public ::testing::Test {
 protected:
     test::FakeHost host;
     Game game{host};
-    ScreenModel &screen = game.screens.main;
+    ScreenModel& screen = game.screens.main;
 
     void SetUp() override {
         game.state.appFolder = "/game";
@@ -21,7 +21,7 @@ protected:
         game.tables.courses[0].country = "オーストラリア";
         // Every entry tells where it came from: owner × 100 + entry.
         for (int t = 0; t < kTeamEntries; ++t) {
-            TeamRecord &team = game.team(t);
+            TeamRecord& team = game.team(t);
             for (int k = 0; k < kHistoryLen; ++k) {
                 team.pointsHistory[k] = static_cast<int16_t>(t * 100 + k);
                 team.engineHistory[k] = t * 100 + k;
@@ -29,7 +29,7 @@ protected:
             }
         }
         for (int d = 0; d < kDriverEntries; ++d) {
-            DriverRecord &driver = game.driver(d);
+            DriverRecord& driver = game.driver(d);
             for (int k = 0; k < kHistoryLen; ++k) {
                 driver.pointsHistory[k] = static_cast<int16_t>(d * 100 + k);
                 driver.teamHistory[k] = static_cast<int16_t>(d * 100 + k);
@@ -43,7 +43,7 @@ TEST_F(SeasonRolloverTest, EveryHistoryMovesOneSeasonBack) {
     startNewSeason(game);
     for (int t = 0; t < kTeamEntries; ++t) {
         SCOPED_TRACE("team " + std::to_string(t));
-        const TeamRecord &team = game.team(t);
+        const TeamRecord& team = game.team(t);
         const bool plays = t < kTeams;
         for (int k = 0; k < kHistoryLen; ++k) {
             SCOPED_TRACE(k);
@@ -61,7 +61,7 @@ TEST_F(SeasonRolloverTest, EveryHistoryMovesOneSeasonBack) {
     }
     for (int d = 0; d < kDriverEntries; ++d) {
         SCOPED_TRACE("driver " + std::to_string(d));
-        const DriverRecord &driver = game.driver(d);
+        const DriverRecord& driver = game.driver(d);
         const bool exists = d < kDrivers;
         for (int k = 0; k < kHistoryLen; ++k) {
             SCOPED_TRACE(k);
@@ -111,7 +111,7 @@ TEST_F(SeasonRolloverTest, LastSeasonShowsInTheConstructorsViewAfterwards) {
 
 // Points of the ten teams, the subject's index, and what the comparison finds.
 struct ComparisonCase {
-    const char *name;
+    const char* name;
     std::vector<int16_t> points;
     int subject;
     StandingResult expected;
@@ -125,7 +125,7 @@ StandingResult result(int ahead, int behind, int tied, int countAhead, int count
             static_cast<int16_t>(aheadTies),   static_cast<int16_t>(behindTies)};
 }
 
-void expectResult(const StandingResult &actual, const StandingResult &expected) {
+void expectResult(const StandingResult& actual, const StandingResult& expected) {
     EXPECT_EQ(actual.nearestAhead, expected.nearestAhead);
     EXPECT_EQ(actual.nearestBehind, expected.nearestBehind);
     EXPECT_EQ(actual.tied, expected.tied);
@@ -161,7 +161,7 @@ const std::vector<ComparisonCase> kComparisons = {
 TEST(StandingComparisons, TeamAgainstTheOtherTeams) {
     test::FakeHost host;
     Game game{host};
-    for (const ComparisonCase &c : kComparisons) {
+    for (const ComparisonCase& c : kComparisons) {
         SCOPED_TRACE(c.name);
         game.state.playerTeam = static_cast<int16_t>(c.subject);
         for (int t = 0; t < kTeams; ++t)
@@ -179,9 +179,9 @@ TEST(StandingComparisons, EachDriverAgainstTheThirtyDrivers) {
     Game game{host};
     game.state.playerTeam = 3;
     struct Seat {
-        const char *name;
+        const char* name;
         int16_t TeamRecord::*seat;
-        void (*compare)(Game &);
+        void (*compare)(Game&);
         StandingResult StandingComparison::*result;
     };
     const std::vector<Seat> seats = {
@@ -192,12 +192,12 @@ TEST(StandingComparisons, EachDriverAgainstTheThirtyDrivers) {
         {"test", &TeamRecord::testDriver, compareTestDriverStanding,
          &StandingComparison::testDriver},
     };
-    for (const Seat &seat : seats) {
-        for (const ComparisonCase &c : kComparisons) {
+    for (const Seat& seat : seats) {
+        for (const ComparisonCase& c : kComparisons) {
             SCOPED_TRACE(std::string(seat.name) + ": " + c.name);
             for (int d = 0; d < kDrivers; ++d)
                 game.driver(d).pointsHistory[0] = d < 10 ? c.points[d] : 5000;
-            for (const Seat &other : seats)
+            for (const Seat& other : seats)
                 game.team(3).*other.seat = 15; // only the seat compared may matter
             game.team(3).*seat.seat = static_cast<int16_t>(c.subject);
             game.mainVars.standing.*seat.result = result(7, 8, 9, 0, 0, 0, 0, 0);

@@ -8,14 +8,14 @@
 namespace velora {
 namespace {
 
-const char *const kTeamNames[kTeams] = {"FERRY",    "WILLS",  "MACLANE", "RENO",   "BER",
+const char* const kTeamNames[kTeams] = {"FERRY",    "WILLS",  "MACLANE", "RENO",   "BER",
                                         "SOUTHBER", "JACKER", "TONODA",  "JOUDAN", "MINOLDY"};
 
 class StandingsTest : public ::testing::Test {
 protected:
     test::FakeHost host;
     Game game{host};
-    ScreenModel &screen = game.screens.main;
+    ScreenModel& screen = game.screens.main;
 
     void SetUp() override {
         for (int e = 0; e < kEngines; ++e)
@@ -34,7 +34,7 @@ protected:
             game.driver(d).teamHistory[1] = static_cast<int16_t>((d + 1) % kTeams);
         }
         game.showForm(kMainForm);
-        for (const char *c : {"Command10", "Command18", "Combo1", "Combo2"})
+        for (const char* c : {"Command10", "Command18", "Combo1", "Combo2"})
             screen.setEnabled(c, true);
     }
 
@@ -49,7 +49,7 @@ TEST_F(StandingsTest, RowFormats) {
     game.driver(13).teamHistory[2] = kNoTeam;
     struct RowCase {
         std::string actual;
-        const char *expected;
+        const char* expected;
     };
     const std::vector<RowCase> cases = {
         {constructorRow(game, 3, 0), "  7---RENO・E3"},
@@ -63,7 +63,7 @@ TEST_F(StandingsTest, RowFormats) {
         {driverRecordRow(game, 13, 1), "  1年前 42---(BER・E7)"},
         {driverRecordRow(game, 13, 2), "  2年前  0---(-----・-----)"},
     };
-    for (const RowCase &c : cases)
+    for (const RowCase& c : cases)
         EXPECT_EQ(c.actual, c.expected);
 }
 
@@ -105,7 +105,7 @@ TEST_F(StandingsTest, DriversTableListsDriversZeroToTwentyNine) {
 
 TEST_F(StandingsTest, StandingsButtonsResetTheRecordChoosers) {
     game.state.season = 3;
-    for (const char *button : {"Command28", "Command29"}) {
+    for (const char* button : {"Command28", "Command29"}) {
         SCOPED_TRACE(button);
         game.choose(kMainForm, "Combo1", 4);
         ASSERT_EQ(screen.text("Combo1"), "BER");
@@ -118,13 +118,13 @@ TEST_F(StandingsTest, StandingsButtonsResetTheRecordChoosers) {
 }
 
 struct BrowseCase {
-    const char *name;
+    const char* name;
     int season;
     int startAt;
-    const char *button;
+    const char* button;
     int presses;
     int expected;
-    const char *caption;
+    const char* caption;
 };
 
 // "<<" goes back at most to the oldest season played and never past 19; ">>" comes
@@ -139,7 +139,7 @@ TEST_F(StandingsTest, SeasonPickersStepWithinTheSeasonsKept) {
         {"forward from 1 to this season", 25, 1, "Command18", 1, 0, "今シーズン"},
         {"forward stays at this season", 25, 0, "Command18", 2, 0, "今シーズン"},
     };
-    for (const BrowseCase &c : cases) {
+    for (const BrowseCase& c : cases) {
         SCOPED_TRACE(c.name);
         game.state.season = static_cast<int16_t>(c.season);
         game.mainVars.viewedSeason = static_cast<int16_t>(c.startAt);
@@ -169,7 +169,7 @@ TEST_F(StandingsTest, RecordsListEveryEarlierSeasonUpToNineteen) {
         int season;
         size_t rows;
     };
-    for (const RecordCase &c : std::vector<RecordCase>{{1, 0}, {3, 2}, {20, 19}, {30, 19}}) {
+    for (const RecordCase& c : std::vector<RecordCase>{{1, 0}, {3, 2}, {20, 19}, {30, 19}}) {
         SCOPED_TRACE(c.season);
         game.state.season = static_cast<int16_t>(c.season);
         game.team(2).pointsHistory[1] = 17;

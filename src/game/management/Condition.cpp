@@ -12,9 +12,9 @@ constexpr double kBestCondition = 1.0;
 constexpr double kWorstCondition = 1.009;
 } // namespace
 
-void driftConditions(Game &game) {
+void driftConditions(Game& game) {
     for (int i = 0; i < kDrivers; ++i) {
-        DriverRecord &d = game.driver(i);
+        DriverRecord& d = game.driver(i);
         // A step below 1/3000, worked out in single precision like the draw itself.
         const float step = game.reseededDraw() / 3000.0f;
         if (d.conditionTrend != 0) {
@@ -42,7 +42,7 @@ char conditionBand(double c) {
 }
 
 std::string conditionReply(double condition, int trend) {
-    static constexpr const char *kWorst = "最悪だ。(評価 E+)";
+    static constexpr const char* kWorst = "最悪だ。(評価 E+)";
     if (trend != 0 && trend != 1)
         return kWorst;
     const bool improving = trend == 0;
@@ -64,8 +64,8 @@ std::string conditionReply(double condition, int trend) {
     }
 }
 
-std::string careerReply(Game &game, int driverIndex) {
-    const DriverRecord &d = game.driver(driverIndex);
+std::string careerReply(Game& game, int driverIndex) {
+    const DriverRecord& d = game.driver(driverIndex);
     int best = 0, bestAgo = 0, total = 0;
     const int seasons = std::min<int>(game.state.season, 20);
     for (int k = 0; k < seasons; ++k) {
@@ -84,8 +84,8 @@ namespace {
 
 struct Seat {
     PendingChoice pending;
-    const char *speech;  // the driver's speech label
-    const char *request; // the secretary's reminder while the seat is being chosen
+    const char* speech;  // the driver's speech label
+    const char* request; // the secretary's reminder while the seat is being chosen
 };
 
 constexpr Seat kFirstSeat{kPendingFirst, "Label5(3)",
@@ -95,8 +95,8 @@ constexpr Seat kSecondSeat{kPendingSecond, "Label5(1)",
 constexpr Seat kTestSeat{kPendingTest, "Label5(4)", "テストドライバーを選択してください。<選択>"};
 
 // The driver on display in the seat, signed or still a candidate.
-int seatDriver(Game &game, const Seat &seat) {
-    const MainScreenVars &v = game.mainVars;
+int seatDriver(Game& game, const Seat& seat) {
+    const MainScreenVars& v = game.mainVars;
     switch (seat.pending) {
     case kPendingFirst:
         return v.firstDriverCursor;
@@ -109,21 +109,21 @@ int seatDriver(Game &game, const Seat &seat) {
 
 // While the confirm button waits for this seat to be chosen, the panel only repeats
 // the request to choose.
-bool seatBeingChosen(Game &game, const Seat &seat) {
+bool seatBeingChosen(Game& game, const Seat& seat) {
     if (game.mainVars.selectionPending[seat.pending] == 0)
         return false;
     game.screens.main.setText("Label5(0)", seat.request);
     return true;
 }
 
-void askCondition(Game &game, const Seat &seat) {
+void askCondition(Game& game, const Seat& seat) {
     if (seatBeingChosen(game, seat))
         return;
-    const DriverRecord &d = game.driver(seatDriver(game, seat));
+    const DriverRecord& d = game.driver(seatDriver(game, seat));
     game.screens.main.setText(seat.speech, conditionReply(d.condition, d.conditionTrend));
 }
 
-void askCareer(Game &game, const Seat &seat) {
+void askCareer(Game& game, const Seat& seat) {
     if (seatBeingChosen(game, seat))
         return;
     game.screens.main.setText(seat.speech, careerReply(game, seatDriver(game, seat)));
@@ -131,14 +131,14 @@ void askCareer(Game &game, const Seat &seat) {
 
 } // namespace
 
-void registerConditionHandlers(Game &game) {
-    EventTable &e = game.events;
-    e.on(kMainForm, "Command3", [](Game &g) { askCondition(g, kFirstSeat); });
-    e.on(kMainForm, "Command8", [](Game &g) { askCondition(g, kSecondSeat); });
-    e.on(kMainForm, "Command13", [](Game &g) { askCondition(g, kTestSeat); });
-    e.on(kMainForm, "Command4", [](Game &g) { askCareer(g, kFirstSeat); });
-    e.on(kMainForm, "Command2", [](Game &g) { askCareer(g, kSecondSeat); });
-    e.on(kMainForm, "Command14", [](Game &g) { askCareer(g, kTestSeat); });
+void registerConditionHandlers(Game& game) {
+    EventTable& e = game.events;
+    e.on(kMainForm, "Command3", [](Game& g) { askCondition(g, kFirstSeat); });
+    e.on(kMainForm, "Command8", [](Game& g) { askCondition(g, kSecondSeat); });
+    e.on(kMainForm, "Command13", [](Game& g) { askCondition(g, kTestSeat); });
+    e.on(kMainForm, "Command4", [](Game& g) { askCareer(g, kFirstSeat); });
+    e.on(kMainForm, "Command2", [](Game& g) { askCareer(g, kSecondSeat); });
+    e.on(kMainForm, "Command14", [](Game& g) { askCareer(g, kTestSeat); });
 }
 
 } // namespace velora

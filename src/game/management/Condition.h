@@ -7,7 +7,7 @@ namespace velora {
 class Game;
 
 // Each driver's condition moves one small step in its trend, turning at the bounds.
-void driftConditions(Game &game);
+void driftConditions(Game& game);
 
 // The grade of a condition value, 'A' (1.0 or better) to 'E' (above 1.009).
 char conditionBand(double condition);
@@ -15,8 +15,8 @@ char conditionBand(double condition);
 std::string conditionReply(double condition, int trend);
 // His best season (the most recent of equal bests) and lifetime points, over the
 // seasons played so far, at most 20.
-std::string careerReply(Game &game, int driverIndex);
+std::string careerReply(Game& game, int driverIndex);
 
-void registerConditionHandlers(Game &game);
+void registerConditionHandlers(Game& game);
 
 } // namespace velora

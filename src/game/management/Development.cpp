@@ -9,12 +9,12 @@ namespace velora {
 namespace {
 
 // The player's test driver's step size, read before any refusal is decided.
-double playerDevSkill(Game &game) {
+double playerDevSkill(Game& game) {
     return game.driver(game.playerTeam().testDriver).devSkill;
 }
 
 // Runs one development: refusals first, then `improve`, then the paid result.
-template <typename Improve> void develop(Game &game, Improve improve) {
+template <typename Improve> void develop(Game& game, Improve improve) {
     const double step = playerDevSkill(game);
     if (!paidActionAllowed(game) || !fundsForPaidAction(game, "Label5(4)"))
         return;
@@ -26,31 +26,31 @@ template <typename Improve> void develop(Game &game, Improve improve) {
 
 } // namespace
 
-void developChassis(Game &game) {
+void developChassis(Game& game) {
     develop(game, [&](double step) {
         game.playerTeam().chassisFactor -= step;
         return std::string("シャーシに改良を加えました。");
     });
 }
 
-void developEngine(Game &game) {
+void developEngine(Game& game) {
     develop(game, [&](double step) {
-        EngineRecord &engine = game.tables.engines.at(game.engineOf(game.state.playerTeam));
+        EngineRecord& engine = game.tables.engines.at(game.engineOf(game.state.playerTeam));
         engine.devFactor -= step;
         return engine.name + "の開発チームと協力してエンジンを改良をしました。";
     });
 }
 
-void developTyres(Game &game) {
+void developTyres(Game& game) {
     develop(game, [&](double step) {
-        TyreRecord &tyre = game.tables.tyres.at(game.tyreOf(game.state.playerTeam));
+        TyreRecord& tyre = game.tables.tyres.at(game.tyreOf(game.state.playerTeam));
         tyre.devFactor -= step;
         return tyre.name + "と協力してタイヤに改良を加えました。";
     });
 }
 
-void registerDevelopmentHandlers(Game &game) {
-    EventTable &e = game.events;
+void registerDevelopmentHandlers(Game& game) {
+    EventTable& e = game.events;
     e.on(kMainForm, "Command21", developChassis);
     e.on(kMainForm, "Command24", developEngine);
     e.on(kMainForm, "Command25", developTyres);

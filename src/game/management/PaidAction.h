@@ -12,12 +12,12 @@ inline constexpr int kPaidActionsPerStay = 5;
 inline constexpr long kResultShowMs = 2000;
 
 // False (after telling the secretary's line) once five actions were taken since load.
-bool paidActionAllowed(Game &game);
+bool paidActionAllowed(Game& game);
 // False (after telling in `label`) when the funds cannot pay the 10 i.
-bool fundsForPaidAction(Game &game, const std::string &label);
+bool fundsForPaidAction(Game& game, const std::string& label);
 // Counts the action and pays for it.
-void payForAction(Game &game);
+void payForAction(Game& game);
 // Leaves the result on screen for its time, then clears the test driver's line.
-void showResultAndClear(Game &game);
+void showResultAndClear(Game& game);
 
 } // namespace velora

@@ -48,15 +48,15 @@ double supplierRating(double straightFactor, double cornerFactor, double devFact
 
 namespace {
 
-void showFinding(Game &game, const std::string &text) {
+void showFinding(Game& game, const std::string& text) {
     game.screens.main.setText("Label5(4)", text);
     game.waitMs(kResultShowMs);
 }
 
 } // namespace
 
-void scoutChosenTeam(Game &game) {
-    ScreenModel &s = game.screens.main;
+void scoutChosenTeam(Game& game) {
+    ScreenModel& s = game.screens.main;
     const int k = s.get("Combo3").listIndex;
     if (!paidActionAllowed(game))
         return;
@@ -64,7 +64,7 @@ void scoutChosenTeam(Game &game) {
         s.setText("Label5(4)", "調査対象チームを選択してください。");
         return;
     }
-    const TeamRecord &team = game.team(k);
+    const TeamRecord& team = game.team(k);
     const std::string who = k == game.state.playerTeam ? "私たちのチーム" : team.name;
     if (!fundsForPaidAction(game, "Label5(0)"))
         return;
@@ -74,11 +74,11 @@ void scoutChosenTeam(Game &game) {
     ++game.mainVars.developmentCount;
 
     showFinding(game, who + chassisGradeText(team.chassisFactor));
-    const EngineRecord &e = game.tables.engines.at(game.engineOf(k));
+    const EngineRecord& e = game.tables.engines.at(game.engineOf(k));
     showFinding(game,
                 who + "のエンジン、" + e.name +
                     engineGradeText(supplierRating(e.straightFactor, e.cornerFactor, e.devFactor)));
-    const TyreRecord &y = game.tables.tyres.at(game.tyreOf(k));
+    const TyreRecord& y = game.tables.tyres.at(game.tyreOf(k));
     showFinding(game,
                 who + "のタイヤ、" + y.name +
                     tyreGradeText(supplierRating(y.straightFactor, y.cornerFactor, y.devFactor)));

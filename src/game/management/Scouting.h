@@ -15,6 +15,6 @@ std::string tyreGradeText(double rating);
 // A maker's overall rating: the mean of its two factors, times its development factor.
 double supplierRating(double straightFactor, double cornerFactor, double devFactor);
 
-void scoutChosenTeam(Game &game); // Command15
+void scoutChosenTeam(Game& game); // Command15
 
 } // namespace velora

@@ -11,7 +11,7 @@ namespace {
 
 // Entries 0..18 move to 1..19; entry 20 is never written. Entry 0 keeps its value
 // unless the caller resets it.
-template <typename T> void shiftHistory(std::array<T, kHistoryLen> &history) {
+template <typename T> void shiftHistory(std::array<T, kHistoryLen>& history) {
     std::copy_backward(history.begin(), history.begin() + 19, history.begin() + 20);
 }
 
@@ -20,9 +20,9 @@ const std::string kNoRecord = "0";
 
 } // namespace
 
-void startNewSeason(Game &game) {
-    GameState &st = game.state;
-    ScreenModel &s = game.screens.main;
+void startNewSeason(Game& game) {
+    GameState& st = game.state;
+    ScreenModel& s = game.screens.main;
     st.season = addInt16(st.season, 1);
     s.setText("Label10", numberText(st.season) + "年目");
     st.money = addInt16(st.money, 100);

@@ -13,8 +13,8 @@ namespace {
 constexpr int kNoGap = 1000;
 
 // Compares entry `subject` of the range 0..count-1 with every entry of it, by points.
-void compareStanding(StandingResult &r, int subject, int count,
-                     const std::function<int(int)> &points) {
+void compareStanding(StandingResult& r, int subject, int count,
+                     const std::function<int(int)>& points) {
     r.countAhead = r.countBehind = r.countTied = 0;
     r.aheadTieCount = r.behindTieCount = 0;
     int bestBehind = kNoGap;
@@ -52,27 +52,27 @@ void compareStanding(StandingResult &r, int subject, int count,
     }
 }
 
-void compareDriver(Game &game, StandingResult &r, int driverIndex) {
+void compareDriver(Game& game, StandingResult& r, int driverIndex) {
     compareStanding(r, driverIndex, kDrivers,
                     [&](int d) { return game.driver(d).pointsHistory[0]; });
 }
 
 } // namespace
 
-void compareTeamStanding(Game &game) {
+void compareTeamStanding(Game& game) {
     compareStanding(game.mainVars.standing.team, game.state.playerTeam, kTeams,
                     [&](int t) { return game.team(t).pointsHistory[0]; });
 }
 
-void compareFirstDriverStanding(Game &game) {
+void compareFirstDriverStanding(Game& game) {
     compareDriver(game, game.mainVars.standing.firstDriver, game.playerTeam().firstDriver);
 }
 
-void compareSecondDriverStanding(Game &game) {
+void compareSecondDriverStanding(Game& game) {
     compareDriver(game, game.mainVars.standing.secondDriver, game.playerTeam().secondDriver);
 }
 
-void compareTestDriverStanding(Game &game) {
+void compareTestDriverStanding(Game& game) {
     compareDriver(game, game.mainVars.standing.testDriver, game.playerTeam().testDriver);
 }
 

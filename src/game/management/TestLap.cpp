@@ -23,21 +23,21 @@ int32_t toInt32(double x) {
 }
 
 // 0..99 ms of spread: the draw is scaled in single precision before it is floored.
-int lapSpread(Game &game) {
+int lapSpread(Game& game) {
     const float draw = game.reseededDraw();
     return static_cast<int>(std::floor(draw * 100.0f));
 }
 
 } // namespace
 
-int32_t testLapTime(Game &game, int extraMs) {
-    const CourseRecord &course =
+int32_t testLapTime(Game& game, int extraMs) {
+    const CourseRecord& course =
         game.tables.courses.at(game.tables.courses.at(game.state.round).courseNo);
-    const DriverRecord &d = game.driver(game.playerTeam().testDriver);
+    const DriverRecord& d = game.driver(game.playerTeam().testDriver);
     const int teamIndex = d.teamHistory[0];
-    const TeamRecord &t = game.team(teamIndex);
-    const EngineRecord &e = game.tables.engines.at(game.engineOf(teamIndex));
-    const TyreRecord &y = game.tables.tyres.at(game.tyreOf(teamIndex));
+    const TeamRecord& t = game.team(teamIndex);
+    const EngineRecord& e = game.tables.engines.at(game.engineOf(teamIndex));
+    const TyreRecord& y = game.tables.tyres.at(game.tyreOf(teamIndex));
     const double s = game.state.setupBalance;
     // A tyre's cornerFactor works on the straight and its straightFactor on the corners.
     const double straight = course.straightMs * d.straightFactor * (s + t.straightSetup) *
@@ -50,10 +50,10 @@ int32_t testLapTime(Game &game, int extraMs) {
                    extraMs);
 }
 
-void runTestLap(Game &game) {
+void runTestLap(Game& game) {
     if (!paidActionAllowed(game) || !fundsForPaidAction(game, "Label5(0)"))
         return;
-    GameState &st = game.state;
+    GameState& st = game.state;
     st.setupSlider = static_cast<int16_t>(game.screens.main.get("Slider1").value);
     st.setupBalance = st.setupSlider * kSetupBalancePerStep;
     const int spread = lapSpread(game);

@@ -12,8 +12,8 @@ inline constexpr double kSetupBalancePerStep = 0.0003;
 
 // The lap in ms of the player's test driver on course `round` with the current
 // setupBalance; `extraMs` (0..99) is the lap's random spread.
-int32_t testLapTime(Game &game, int extraMs);
+int32_t testLapTime(Game& game, int extraMs);
 
-void runTestLap(Game &game); // Command32
+void runTestLap(Game& game); // Command32
 
 } // namespace velora

@@ -19,7 +19,7 @@ struct Weight {
 
 // Code points of a UTF-8 text; a byte that does not start a whole sequence stands
 // for itself.
-std::vector<uint32_t> codePoints(const std::string &text) {
+std::vector<uint32_t> codePoints(const std::string& text) {
     std::vector<uint32_t> out;
     for (size_t i = 0; i < text.size();) {
         const auto lead = static_cast<unsigned char>(text[i]);
@@ -121,7 +121,7 @@ Weight kanaWeight(uint32_t hiragana, uint8_t script) {
 }
 
 // The collation weights of a text, element by element.
-std::vector<Weight> weights(const std::string &text) {
+std::vector<Weight> weights(const std::string& text) {
     std::vector<Weight> out;
     for (uint32_t cp : codePoints(text)) {
         if (isVoicingMark(cp) && !out.empty() && out.back().group == kKana) {
@@ -177,7 +177,7 @@ std::vector<Weight> weights(const std::string &text) {
 }
 
 template <typename Key>
-int compareBy(const std::vector<Weight> &a, const std::vector<Weight> &b, Key key) {
+int compareBy(const std::vector<Weight>& a, const std::vector<Weight>& b, Key key) {
     const size_t n = std::min(a.size(), b.size());
     for (size_t i = 0; i < n; ++i) {
         const auto x = key(a[i]), y = key(b[i]);
@@ -189,14 +189,14 @@ int compareBy(const std::vector<Weight> &a, const std::vector<Weight> &b, Key ke
 
 } // namespace
 
-int collateText(const std::string &a, const std::string &b) {
+int collateText(const std::string& a, const std::string& b) {
     const std::vector<Weight> x = weights(a), y = weights(b);
     if (int c =
-            compareBy(x, y, [](const Weight &w) { return uint64_t{w.group} << 32 | w.primary; }))
+            compareBy(x, y, [](const Weight& w) { return uint64_t{w.group} << 32 | w.primary; }))
         return c;
-    if (int c = compareBy(x, y, [](const Weight &w) { return w.secondary; }))
+    if (int c = compareBy(x, y, [](const Weight& w) { return w.secondary; }))
         return c;
-    return compareBy(x, y, [](const Weight &w) { return w.tertiary; });
+    return compareBy(x, y, [](const Weight& w) { return w.tertiary; });
 }
 
 } // namespace velora

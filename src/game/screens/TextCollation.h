@@ -10,6 +10,6 @@
 namespace velora {
 
 // Negative, zero or positive as `a` sorts before, level with or after `b`.
-int collateText(const std::string &a, const std::string &b);
+int collateText(const std::string& a, const std::string& b);
 
 } // namespace velora
