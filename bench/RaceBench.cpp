@@ -58,4 +58,4 @@ BENCHMARK(BM_WholeRaceWeekend)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-BENCHMARK_MAIN();
+// The benchmarks share one executable, whose main() lives in another file of this folder.
