@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <string>
 
+#include "race/StandingsOrder.h"
+
 namespace velora {
 
 constexpr int kCars = 20;               // the first and second drivers of teams 0..9
@@ -50,6 +52,10 @@ struct RaceState {
     // lap: the lap's start clears the codes before anyone could hear them otherwise.
     std::array<int16_t, 21> pendingTyreRadio{}; // 0, 20 (warning) or 21 (failure)
     std::array<int16_t, 21> pendingTyreEvent{}; // 0 or 21 (failure)
+
+    // Not part of the race itself: the names' order kept for sorting the standings.
+    StandingsSortCache driverSortCache;
+    StandingsSortCache teamSortCache;
 };
 
 } // namespace velora

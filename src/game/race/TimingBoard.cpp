@@ -5,6 +5,7 @@
 #include "data/TimeFormat.h"
 #include "race/RaceCars.h"
 #include "race/RaceOrder.h"
+#include "race/StandingsOrder.h"
 
 #include <algorithm>
 #include <vector>
@@ -12,14 +13,14 @@
 namespace velora {
 namespace {
 
-constexpr const char *kFrame[kBoardColumns] = {"--",           "-", "----------",        "+---.---",
+constexpr const char* kFrame[kBoardColumns] = {"--",           "-", "----------",        "+---.---",
                                                "--:--:--:---", "-", "--------・--------"};
 
-double timeOfRank(const Game &game, int rank) {
+double timeOfRank(const Game& game, int rank) {
     return orderTimeOf(game.race, rank);
 }
 
-long long gap(const Game &game, int r, int q) {
+long long gap(const Game& game, int r, int q) {
     return static_cast<long long>(roundHalfEven(timeOfRank(game, r) - timeOfRank(game, q)));
 }
 
@@ -27,7 +28,7 @@ std::string secondsAndMs(long long ms) {
     return numberText(ms / 1000) + "." + zeroPadded(ms % 1000, 3);
 }
 
-void setCell(Game &game, BoardColumn column, int rank, const std::string &text) {
+void setCell(Game& game, BoardColumn column, int rank, const std::string& text) {
     game.screens.race.setText(boardCell(column, rank), text);
 }
 
@@ -45,18 +46,18 @@ std::string gapLabelText(long long gapAhead, long long gapToFirst) {
     return "+ " + secondsAndMs(gapAhead) + "\n(+ " + secondsAndMs(gapToFirst) + ")";
 }
 
-void resetBoardFrame(Game &game) {
-    ScreenModel &s = game.screens.race;
+void resetBoardFrame(Game& game) {
+    ScreenModel& s = game.screens.race;
     for (int col = 0; col < kBoardColumns; ++col)
         for (int r = 0; r < kCars; ++r) {
-            const std::string &cell = boardCell(static_cast<BoardColumn>(col), r);
+            const std::string& cell = boardCell(static_cast<BoardColumn>(col), r);
             s.setText(cell, kFrame[col]);
             s.setBackColor(cell, kButtonShadow);
         }
 }
 
-void listUp(Game &game, int rank) {
-    const RaceState &race = game.race;
+void listUp(Game& game, int rank) {
+    const RaceState& race = game.race;
     const int c = race.order.at(rank);
     setCell(game, BoardColumn::Driver, rank, driverName(game, c));
     setCell(game, BoardColumn::TeamEngine, rank, teamAndEngine(game, c));
@@ -72,7 +73,7 @@ void listUp(Game &game, int rank) {
         setCell(game, BoardColumn::Time, rank, formatRaceTime(timeOfRank(game, rank)));
         setCell(game, BoardColumn::Pits, rank, numberText(race.pitCount.at(c)));
     }
-    ScreenModel &s = game.screens.race;
+    ScreenModel& s = game.screens.race;
     const int seat = playerSeat(game, c);
     if (seat >= 0)
         for (int col = 0; col < kBoardColumns; ++col)
@@ -97,14 +98,14 @@ std::string changeMarkText(bool retired, int before, int now) {
 
 } // namespace
 
-void showChangeMark(Game &game, int rank) {
-    const RaceState &race = game.race;
+void showChangeMark(Game& game, int rank) {
+    const RaceState& race = game.race;
     const int c = race.order.at(rank);
     const int before = race.positionHistory.at(race.lapNo).at(c);
     setCell(game, BoardColumn::Change, rank, changeMarkText(isRetired(game, c), before, rank));
 }
 
-void showGapLabel(Game &game, int rank, bool qualifying) {
+void showGapLabel(Game& game, int rank, bool qualifying) {
     if (rank >= 1)
         game.screens.race.setText(kGapLabel,
                                   gapLabelText(gap(game, rank, rank - 1), gap(game, rank, 0)));
@@ -112,9 +113,9 @@ void showGapLabel(Game &game, int rank, bool qualifying) {
         game.screens.race.setText(kGapLabel, formatRaceTime(timeOfRank(game, 0)) + "\nTOP");
 }
 
-void checkCourseRecord(Game &game, int car) {
-    RaceState &race = game.race;
-    CourseRecord &course = game.tables.courses.at(race.courseNo);
+void checkCourseRecord(Game& game, int car) {
+    RaceState& race = game.race;
+    CourseRecord& course = game.tables.courses.at(race.courseNo);
     if (race.lastLapTime.at(car) >= course.recordLapMs)
         return;
     const int t = teamOfCar(game, car);
@@ -129,13 +130,13 @@ void checkCourseRecord(Game &game, int car) {
     race.radioCode.at(car) = 1000;
 }
 
-void recordPlayerLap(Game &game, int car) {
+void recordPlayerLap(Game& game, int car) {
     const int seat = playerSeat(game, car);
     if (seat < 0)
         return;
-    RaceState &race = game.race;
-    ScreenModel &s = game.screens.race;
-    const char *list = seat == 0 ? "List100" : "List200";
+    RaceState& race = game.race;
+    ScreenModel& s = game.screens.race;
+    const char* list = seat == 0 ? "List100" : "List200";
     if (isRetired(game, car)) {
         s.addItem(list, " --------------");
         return;
@@ -144,8 +145,8 @@ void recordPlayerLap(Game &game, int car) {
     const std::string line =
         zeroPadded(race.lapNo + 1, 2) + " LAP   " + formatLapTime(static_cast<double>(lap));
     s.addItem(list, line);
-    int32_t &best = seat == 0 ? race.bestLap1 : race.bestLap2;
-    const char *bestLabel = seat == 0 ? "Label300" : "Label400";
+    int32_t& best = seat == 0 ? race.bestLap1 : race.bestLap2;
+    const char* bestLabel = seat == 0 ? "Label300" : "Label400";
     if (race.lapNo == 0) {
         s.setText(bestLabel, line);
         best = lap;
@@ -159,42 +160,36 @@ void recordPlayerLap(Game &game, int car) {
 
 namespace {
 
-// Sorted ascending as text, then read from the last to the first.
-std::vector<std::string> mostFirst(std::vector<std::string> lines) {
-    std::stable_sort(lines.begin(), lines.end(), sortedListLess);
-    std::reverse(lines.begin(), lines.end());
-    return lines;
-}
-
-void fillList(Game &game, const char *list, const std::vector<std::string> &lines) {
-    ScreenModel &p = game.screens.points;
+void fillList(Game& game, const char* list, const std::vector<std::string>& lines) {
+    ScreenModel& p = game.screens.points;
     p.clearItems(list);
-    for (const std::string &line : lines)
+    for (const std::string& line : lines)
         p.addItem(list, line);
 }
 
 } // namespace
 
-void showLiveStandings(Game &game) {
-    RaceState &race = game.race;
-    const Tables &t = game.tables;
-    std::vector<std::string> drivers;
+void showLiveStandings(Game& game) {
+    RaceState& race = game.race;
+    const Tables& t = game.tables;
+    std::vector<StandingLine> driverLines;
     for (int k = 0; k < kDrivers; ++k) {
-        const DriverRecord &d = t.drivers.at(k);
-        drivers.push_back(rightAligned3(race.racePoints.at(k) + d.pointsHistory[0]) + "---" +
-                          d.name + "  (" + t.teams.at(d.teamHistory[0]).name + ")");
+        const DriverRecord& d = t.drivers.at(k);
+        driverLines.push_back({rightAligned3(race.racePoints.at(k) + d.pointsHistory[0]),
+                               "---" + d.name + "  (" + t.teams.at(d.teamHistory[0]).name + ")"});
     }
-    drivers = mostFirst(std::move(drivers));
+    const std::vector<std::string> drivers = mostPointsFirst(driverLines, race.driverSortCache);
     std::copy(drivers.begin(), drivers.end(), race.driverStandingLines.begin());
 
-    std::vector<std::string> teams;
+    std::vector<StandingLine> teamLines;
     for (int i = 0; i < kTeams; ++i) {
-        const TeamRecord &team = t.teams.at(i);
-        teams.push_back(rightAligned3(team.pointsHistory[0] + race.racePoints.at(team.firstDriver) +
-                                      race.racePoints.at(team.secondDriver)) +
-                        "---" + team.name);
+        const TeamRecord& team = t.teams.at(i);
+        teamLines.push_back(
+            {rightAligned3(team.pointsHistory[0] + race.racePoints.at(team.firstDriver) +
+                           race.racePoints.at(team.secondDriver)),
+             "---" + team.name});
     }
-    teams = mostFirst(std::move(teams));
+    const std::vector<std::string> teams = mostPointsFirst(teamLines, race.teamSortCache);
     std::copy(teams.begin(), teams.end(), race.teamStandingLines.begin());
 
     // Filling the lists loads the points window if it is not loaded yet.
