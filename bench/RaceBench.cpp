@@ -16,12 +16,12 @@ public:
     double clock = 36000;
     void waitMs(long ms) override { clock += ms / 1000.0; }
     void pauseWithoutEvents(long ms) override { clock += ms / 1000.0; }
-    bool askYesNo(const std::string &) override { return false; }
+    bool askYesNo(const std::string&) override { return false; }
     double secondsSinceMidnight() override { return clock; }
     void endProgram() override {}
 };
 
-void BM_LapTimeModel(benchmark::State &state) {
+void BM_LapTimeModel(benchmark::State& state) {
     LapInputs in;
     in.A = 59500, in.B = 25500, in.dA = 1.001, in.dB = 1.002, in.dF = 1.003;
     in.cA = 1.002, in.cB = 1.003, in.cF = 1.004, in.eA = 1.002, in.eB = 1.003, in.eC = 1.001;
@@ -36,13 +36,13 @@ void BM_LapTimeModel(benchmark::State &state) {
 BENCHMARK(BM_LapTimeModel);
 
 // One weekend at round 0 (58 laps): qualifying, every lap, the totals, the way back.
-void BM_WholeRaceWeekend(benchmark::State &state) {
+void BM_WholeRaceWeekend(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         InstantHost host;
         Game game(host);
         createWorld(game);
-        TeamRecord &own = game.team(0);
+        TeamRecord& own = game.team(0);
         own.secondDriver = 1;
         own.testDriver = 20;
         own.raceEntryFlag = 1;

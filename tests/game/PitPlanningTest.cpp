@@ -43,14 +43,14 @@ TEST_F(PitPlanning, DrawsStopsPerTeamWithOneShiftForAllItsStops) {
     };
     game.team(0).pitLap1 = 7;  // a stale plan on the player's team never fires
     game.team(3).pitLap3 = 55; // nor a stale third stop of a smaller plan
-    for (const Case &c : cases)
+    for (const Case& c : cases)
         queueDraw(game, c.countDraw);
-    for (const Case &c : cases)
+    for (const Case& c : cases)
         queueDraw(game, c.shiftDraw);
     goToRaceWeekend(game);
-    for (const Case &c : cases) {
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.team);
-        const TeamRecord &t = game.team(c.team);
+        const TeamRecord& t = game.team(c.team);
         EXPECT_EQ(t.pitPlanCount, c.count);
         EXPECT_EQ(t.pitLap1, c.lap1);
         EXPECT_EQ(t.pitLap2, c.lap2);

@@ -27,10 +27,10 @@ protected:
 };
 
 struct DuelCase {
-    const char *what;
+    const char* what;
     double attackerRating, defenderRating;
     float u1, u2;
-    const char *defenderTime;
+    const char* defenderTime;
     int attackerCode, defenderCode;
 };
 
@@ -41,7 +41,7 @@ TEST_F(RaceDuel, EqualValuesGoToTheAttacker) {
         {"defender holds", 800, 800, 0.5f, 0.25f, "5001500", 130, 0},
         {"rating beats the draws", 800, 801, 0.0f, 0.99f, "5002000", 130, 0},
     };
-    for (const DuelCase &c : cases) {
+    for (const DuelCase& c : cases) {
         SCOPED_TRACE(c.what);
         SetUp();
         game.race.eventCode.fill(0);
@@ -58,14 +58,14 @@ TEST_F(RaceDuel, EqualValuesGoToTheAttacker) {
 }
 
 TEST_F(RaceDuel, NoDuelInThePitsOutOfTheRaceOrWithoutAPass) {
-    const std::pair<const char *, std::function<void()>> cases[] = {
+    const std::pair<const char*, std::function<void()>> cases[] = {
         {"attacker pitted", [&] { game.race.pittedNow[kAttacker] = 1; }},
         {"defender asked to pit", [&] { game.race.pitRequest[kDefender] = 1; }},
         {"defender retired", [&] { game.race.carState[kDefender] = 1; }},
         {"attacker retired earlier", [&] { game.race.carState[kAttacker] = 2; }},
         {"no pass", [&] { game.race.positionHistory[3][kAttacker] = 2; }},
     };
-    for (const auto &[what, change] : cases) {
+    for (const auto& [what, change] : cases) {
         SCOPED_TRACE(what);
         SetUp();
         game.race.pittedNow.fill(0);

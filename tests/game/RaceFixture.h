@@ -16,7 +16,7 @@ protected:
 
     void SetUp() override {
         createWorld(game);
-        TeamRecord &own = game.team(0);
+        TeamRecord& own = game.team(0);
         own.firstDriver = 0;
         own.secondDriver = 1;
         own.testDriver = 20;
@@ -33,13 +33,13 @@ protected:
     // Every car level: the same ratings, so only the draws decide.
     void makeCarsEqual() {
         for (int k = 0; k < 20; ++k) {
-            DriverRecord &d = game.driver(k);
+            DriverRecord& d = game.driver(k);
             d.straightFactor = d.cornerFactor = d.condition = 1.0;
             d.nationality = "ドイツ";
             d.battleRating = 800;
         }
         for (int t = 0; t < 10; ++t) {
-            TeamRecord &team = game.team(t);
+            TeamRecord& team = game.team(t);
             team.chassisFactor = team.straightSetup = team.cornerSetup = 1.0;
             team.engineHistory[0] = 0;
             team.tyreMaker = 0;
@@ -49,7 +49,7 @@ protected:
     }
 
     // Puts the cars in order by rank with these totals, and the previous lap's places.
-    void setOrder(const std::vector<int> &cars, const std::vector<long> &times) {
+    void setOrder(const std::vector<int>& cars, const std::vector<long>& times) {
         for (size_t r = 0; r < cars.size(); ++r) {
             game.race.order[r] = static_cast<int16_t>(cars[r]);
             game.race.orderTime[r] = std::to_string(times[r]);
@@ -62,15 +62,15 @@ protected:
 namespace velora::test {
 
 // Records a control's text at every wait of the host, starting with wait `from`.
-inline void recordAtWaits(FakeHost &host, Game &game, std::vector<std::string> &seen,
-                          const char *control, size_t from, size_t count) {
+inline void recordAtWaits(FakeHost& host, Game& game, std::vector<std::string>& seen,
+                          const char* control, size_t from, size_t count) {
     for (size_t i = from; i < from + count; ++i)
         host.duringWait[i] = [&game, &seen, control] {
             seen.push_back(game.screens.race.text(control));
         };
 }
 
-inline void queueDraw(Game &game, float draw, int times = 1) {
+inline void queueDraw(Game& game, float draw, int times = 1) {
     for (int i = 0; i < times; ++i)
         game.random.queueDraws({draw});
 }

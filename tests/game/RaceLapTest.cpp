@@ -22,11 +22,11 @@ protected:
 };
 
 struct IncidentCase {
-    const char *what;
+    const char* what;
     float draws[6]; // course-out u1, u2, gearbox u1, u2, engine u1, u2
     int state;
     int code;
-    const char *cause;
+    const char* cause;
 };
 
 TEST_F(RaceLap, IncidentTestsFireBelowTheirThresholdsAndTheLaterOneStands) {
@@ -40,7 +40,7 @@ TEST_F(RaceLap, IncidentTestsFireBelowTheirThresholdsAndTheLaterOneStands) {
         {"engine over gearbox over course-out", {0, 0, 0, 0, 0, 0}, 1, 10, "エンジン"},
         {"gearbox over course-out", {0, 0, 0, 0, 0.99f, 0.99f}, 1, 30, "ミッション"},
     };
-    for (const IncidentCase &c : cases) {
+    for (const IncidentCase& c : cases) {
         SCOPED_TRACE(c.what);
         game.race.carState.fill(0);
         game.state.retireCause[0] = "";
@@ -83,11 +83,11 @@ TEST_F(RaceLap, PlannedStopsFireOnTheLapBeforeThePlanLap) {
         {18, {19, 38, 0}, true}, {37, {19, 38, 0}, true}, {19, {19, 38, 0}, false},
         {0, {1, 0, 0}, false},   {5, {0, 0, 0}, false},   {40, {13, 26, 41}, true},
     };
-    for (const Case &c : cases) {
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.lapNo);
         game.race.pitRequest.fill(0);
         game.race.lapNo = static_cast<int16_t>(c.lapNo);
-        TeamRecord &t = game.team(3); // cars 6 and 7
+        TeamRecord& t = game.team(3); // cars 6 and 7
         t.pitLap1 = c.plan[0], t.pitLap2 = c.plan[1], t.pitLap3 = c.plan[2];
         queueQuietIncidents(20);
         incidentPhase(game);
@@ -161,7 +161,7 @@ TEST_F(RaceLap, PlayersRetiredDriverShowsRAndLosesHisOrders) {
         game.race.prevTotal[k] = 400000;
     }
     game.race.bestLap1 = game.race.bestLap2 = 1;
-    for (const char *b : {"Command3", "Command1", "Command19", "Command7", "Command6", "Command4"})
+    for (const char* b : {"Command3", "Command1", "Command19", "Command7", "Command6", "Command4"})
         game.screens.race.setEnabled(b, true);
     std::vector<std::string> commentary, radio;
     for (size_t i = 0; i < 20; ++i)
@@ -177,16 +177,16 @@ TEST_F(RaceLap, PlayersRetiredDriverShowsRAndLosesHisOrders) {
     EXPECT_EQ(game.race.order[19], 0);
     EXPECT_EQ(commentary[19], "あ～!！ アーベル、 コースアウトしている！リタイアだ！");
     EXPECT_EQ(radio[19], "!!!!!!!!!!!");
-    const ScreenModel &s = game.screens.race;
+    const ScreenModel& s = game.screens.race;
     EXPECT_EQ(s.text("Label7(0)"), "R");
     EXPECT_EQ(s.text("Label4(19)"), "R");
     EXPECT_EQ(s.text("Label18(19)"), "コースアウト");
     EXPECT_EQ(s.text("Label17(19)"), "-");
     EXPECT_EQ(game.state.racePoints1, 11);
     EXPECT_EQ(game.race.racePoints[0], 0);
-    for (const char *b : {"Command3", "Command1", "Command19"})
+    for (const char* b : {"Command3", "Command1", "Command19"})
         EXPECT_FALSE(s.enabled(b)) << b;
-    for (const char *b : {"Command7", "Command6", "Command4"})
+    for (const char* b : {"Command7", "Command6", "Command4"})
         EXPECT_TRUE(s.enabled(b)) << b;
     EXPECT_EQ(s.get("List100").items.back(), " --------------");
     EXPECT_EQ(game.state.racePoints2, 10); // car 1 now leads

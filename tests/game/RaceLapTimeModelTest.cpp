@@ -14,7 +14,7 @@ LapInputs flat() {
 }
 
 struct ModelCase {
-    const char *what;
+    const char* what;
     LapInputs in;
     double R;
     double h;
@@ -40,7 +40,7 @@ TEST(RaceLapTimeModel, FollowsTheWrittenFormula) {
         {"random part", flat(), 1500, 1, 86500},
         {"home factor scales the random part too", flat(), 1500, 0.98, 86500 * 0.98},
     };
-    for (const ModelCase &c : cases) {
+    for (const ModelCase& c : cases) {
         SCOPED_TRACE(c.what);
         EXPECT_NEAR(lapTime(c.in, c.R, c.h), c.expected, 1e-6);
     }
@@ -84,7 +84,7 @@ TEST_F(RaceLapInputs, ReadsTheCarsTablesWithTyresCrosswise) {
 }
 
 TEST_F(RaceLapInputs, HomeFactorNeedsTheExactCountryText) {
-    const std::pair<const char *, double> cases[] = {
+    const std::pair<const char*, double> cases[] = {
         {"オーストラリア", 0.98}, {"オーストラリア ", 1.0}, {"オーストリア", 1.0}, {"", 1.0}};
     for (auto [nationality, factor] : cases) {
         SCOPED_TRACE(nationality);

@@ -13,7 +13,7 @@ protected:
         RaceFixture::SetUp();
         jyunbi(game);
         game.showForm(kRaceForm);
-        for (const char *b :
+        for (const char* b :
              {"Command3", "Command1", "Command19", "Command7", "Command6", "Command4"})
             game.screens.race.setEnabled(b, true);
     }
@@ -21,10 +21,10 @@ protected:
 
 TEST_F(RaceOrders, FivePaceOrdersEitherWayCrashTheCar) {
     struct Case {
-        const char *button;
+        const char* button;
         int seat;
         std::vector<std::string> lines;
-        const char *cause;
+        const char* cause;
     } cases[] = {
         {"Command3",
          0,
@@ -37,7 +37,7 @@ TEST_F(RaceOrders, FivePaceOrdersEitherWayCrashTheCar) {
           "これ以上スピードを落とすと危険だ！", "あっ！"},
          "接触"},
     };
-    for (const Case &c : cases) {
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.button);
         const int car = c.seat; // cars 0 and 1 are the player's
         const std::string label = c.seat == 0 ? "Label5(0)" : "Label5(1)";

@@ -12,7 +12,7 @@ protected:
     std::vector<std::string> commentary, radio0, radio1, gaps;
 
     // Car k's draw decides its time: 85000 + Int(draw × 2000) with level cars.
-    void qualify(const std::vector<float> &draws) {
+    void qualify(const std::vector<float>& draws) {
         makeCarsEqual();
         jyunbi(game);
         for (float d : draws)
@@ -68,7 +68,7 @@ TEST_F(RaceQualifying, PresentsEverySlotThenCountsDown) {
               (std::vector<std::string>{"さぁ、いよいよ決勝のスタートです！", "3！", "2！", "1！",
                                         "いま、いっせいにスタートを切った～！"}));
     EXPECT_FALSE(game.screens.race.get("Label1(1)").visible);
-    for (const char *b : {"Command3", "Command1", "Command19", "Command7", "Command6", "Command4"})
+    for (const char* b : {"Command3", "Command1", "Command19", "Command7", "Command6", "Command4"})
         EXPECT_TRUE(game.screens.race.enabled(b)) << b;
     // Every car leaves the presentation with one wear step.
     for (int k = 0; k < 20; ++k)
@@ -91,9 +91,9 @@ TEST_F(RaceQualifying, PlayersPoleAndTheSecondDriverBeatingTheFirst) {
 }
 
 TEST(RaceQualifyingRadio, LineBySlot) {
-    const char *points = "得点圏内だ。表彰台を目差すか、戦略的にポイントを稼ぐかの判断はまかせる。";
-    const char *last = "なんとしてでもチームのために得点圏内に入り込まなくては・・・。";
-    const std::pair<int, const char *> cases[] = {
+    const char* points = "得点圏内だ。表彰台を目差すか、戦略的にポイントを稼ぐかの判断はまかせる。";
+    const char* last = "なんとしてでもチームのために得点圏内に入り込まなくては・・・。";
+    const std::pair<int, const char*> cases[] = {
         {0, "よしっ！ポールポジションだ！期待していてくれ。"},
         {1, "フロント・ロウにつけたぞ！"},
         {2, "表彰台圏内だ。本戦でトップを狙うぞ！"},

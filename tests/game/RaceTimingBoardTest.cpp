@@ -8,7 +8,7 @@ namespace velora::test {
 namespace {
 
 TEST(RaceTimingBoardText, GapFormats) {
-    const std::tuple<long long, const char *> board[] = {
+    const std::tuple<long long, const char*> board[] = {
         {1234, "+001.234"}, {0, "+000.000"}, {59999, "+059.999"}, {123456, "+123.456"}};
     for (auto [gap, text] : board)
         EXPECT_EQ(boardGapText(gap), text);
@@ -32,13 +32,13 @@ protected:
     }
     std::vector<std::string> row(int r) {
         std::vector<std::string> cells;
-        for (const char *col :
+        for (const char* col :
              {"Label4", "Label17", "Label21", "Label19", "Label18", "Label20", "Label22"})
             cells.push_back(
                 game.screens.race.text(std::string(col) + "(" + std::to_string(r) + ")"));
         return cells;
     }
-    uint32_t color(const char *col, int r) {
+    uint32_t color(const char* col, int r) {
         return game.screens.race.get(std::string(col) + "(" + std::to_string(r) + ")").backColor;
     }
 };
@@ -62,7 +62,7 @@ TEST_F(RaceTimingBoard, RowsForLeaderFollowerAndRetiredCar) {
 }
 
 TEST_F(RaceTimingBoard, ChangeMarksAgainstThePreviousLap) {
-    const std::tuple<int, int, const char *> cases[] = {
+    const std::tuple<int, int, const char*> cases[] = {
         {4, 2, "↑2"}, {2, 2, "→"}, {1, 4, "↓3"}, {19, 0, "↑19"}, {0, 19, "↓19"}};
     for (auto [before, now, mark] : cases) {
         SCOPED_TRACE(mark);
@@ -78,7 +78,7 @@ TEST_F(RaceTimingBoard, PlayersColoursAndTheHomeDriversCyan) {
     game.driver(1).nationality = "オーストラリア";
     listUp(game, 5);
     listUp(game, 6);
-    for (const char *col :
+    for (const char* col :
          {"Label4", "Label17", "Label21", "Label19", "Label18", "Label20", "Label22"})
         EXPECT_EQ(color(col, 5), kBlue) << col;
     EXPECT_EQ(color("Label22", 6), kRed);
@@ -106,14 +106,14 @@ TEST_F(RaceTimingBoard, StandingsRunFromMostPointsWithLaterNamesFirstOnTies) {
         game.team(t).pointsHistory[0] = 0;
     game.team(2).pointsHistory[0] = 12;
     showLiveStandings(game);
-    const auto &drivers = game.screens.points.get("List2").items;
+    const auto& drivers = game.screens.points.get("List2").items;
     ASSERT_EQ(drivers.size(), 30u);
     EXPECT_EQ(drivers[0], "100---フォンタナ  (RENO)");
     EXPECT_EQ(drivers[1], " 22---オルソン  (MACLANE)");
     EXPECT_EQ(drivers[2], "  5---Beta  (WILLS)");
     EXPECT_EQ(drivers[3], "  5---Alpha  (WILLS)");
     EXPECT_EQ(game.race.driverStandingLines[1], drivers[1]);
-    const auto &teams = game.screens.points.get("List4").items;
+    const auto& teams = game.screens.points.get("List4").items;
     ASSERT_EQ(teams.size(), 10u);
     EXPECT_EQ(teams[0], " 22---MACLANE");
     EXPECT_TRUE(game.isLoaded(kPointsForm));

@@ -11,9 +11,9 @@ double pitCal(int16_t laps, int16_t stops) {
     return basicInt(static_cast<double>(laps) / (stops + 1));
 }
 
-void otPitCal(Game &game, int16_t) {
+void otPitCal(Game& game, int16_t) {
     for (int i = 0; i < kTeams; ++i) {
-        TeamRecord &team = game.team(i);
+        TeamRecord& team = game.team(i);
         if (team.raceEntryFlag == 1)
             continue;
         const float scaled = game.reseededDraw() * 10.0f;
@@ -24,7 +24,7 @@ void otPitCal(Game &game, int16_t) {
 namespace {
 
 // One r per team, shared by all its stops: each stop is pushed back by 0..2 laps.
-void planStops(Game &game, TeamRecord &team) {
+void planStops(Game& game, TeamRecord& team) {
     const int16_t laps = game.tables.courses.at(game.state.round).laps;
     const int n = team.pitPlanCount;
     const double stint = pitCal(laps, team.pitPlanCount);
@@ -39,7 +39,7 @@ void planStops(Game &game, TeamRecord &team) {
 
 } // namespace
 
-void goToRaceWeekend(Game &game) {
+void goToRaceWeekend(Game& game) {
     otPitCal(game, game.state.playerTeam);
     for (int i = 0; i < kTeams; ++i) {
         if (i == game.state.playerTeam)
@@ -48,7 +48,7 @@ void goToRaceWeekend(Game &game) {
     }
     // The player's cars stop only when the owner calls them in.
     if (game.state.playerTeam >= 0 && game.state.playerTeam < kTeams) {
-        TeamRecord &own = game.playerTeam();
+        TeamRecord& own = game.playerTeam();
         own.pitLap1 = own.pitLap2 = own.pitLap3 = 0;
     }
     game.showForm(kRaceForm);

@@ -7,24 +7,24 @@
 namespace velora {
 namespace {
 
-void showSlot(Game &game, int slot, int car, bool shown) {
-    ScreenModel &s = game.screens.race;
+void showSlot(Game& game, int slot, int car, bool shown) {
+    ScreenModel& s = game.screens.race;
     if (shown) {
         const int t = teamOfCar(game, car);
-        const TeamRecord &team = game.tables.teams.at(t);
+        const TeamRecord& team = game.tables.teams.at(t);
         const int tag = car == team.firstDriver ? team.firstCarTag : team.secondCarTag;
         s.setPicture(panelPhoto(slot), game.driverPicture(car));
         s.setPicture(panelCar(slot), game.teamPicture(tag));
         s.setText(panelDriver(slot), driverName(game, car));
         s.setText(panelTeam(slot), team.name);
     }
-    for (const std::string *c :
+    for (const std::string* c :
          {&panelPhoto(slot), &panelCar(slot), &panelDriver(slot), &panelTeam(slot)})
         s.setVisible(*c, shown);
 }
 
-void showRetiredCar(Game &game, int car) {
-    ScreenModel &s = game.screens.race;
+void showRetiredCar(Game& game, int car) {
+    ScreenModel& s = game.screens.race;
     showSlot(game, 0, car, false);
     showSlot(game, 1, car, false);
     s.setVisible(kGapLabel, false);
@@ -34,8 +34,8 @@ void showRetiredCar(Game &game, int car) {
 }
 
 // Wear one step; worn tyres first warn, then fail (counted from the next lap).
-void wearTyres(Game &game, int car) {
-    RaceState &race = game.race;
+void wearTyres(Game& game, int car) {
+    RaceState& race = game.race;
     race.tyreWear.at(car) += kWearPerLap;
     const double worn =
         game.tables.tyres.at(game.tyreOf(teamOfCar(game, car))).devFactor + race.tyreWear.at(car);
@@ -55,16 +55,16 @@ void wearTyres(Game &game, int car) {
 
 } // namespace
 
-void carPanelStep(Game &game, int rank) {
-    RaceState &race = game.race;
+void carPanelStep(Game& game, int rank) {
+    RaceState& race = game.race;
     const int car = race.order.at(rank);
     if (isRetired(game, car)) {
         showRetiredCar(game, car);
         return;
     }
     const int slot = rank % 2;
-    const std::string &marker = panelTeam(slot);
-    ScreenModel &s = game.screens.race;
+    const std::string& marker = panelTeam(slot);
+    ScreenModel& s = game.screens.race;
     const int16_t no = game.tables.drivers.at(car).driverNo;
     s.setBackColor(marker, no == game.state.raceDriverNos[0]   ? kBlue
                            : no == game.state.raceDriverNos[1] ? kRed

@@ -9,6 +9,6 @@ inline constexpr double kWearPerLap = 0.0005;
 inline constexpr double kTyreWarning = 1.02; // tyre devFactor + wear above this: warning
 inline constexpr double kTyreFailure = 1.03; // above this: the tyre fails
 
-void carPanelStep(Game &game, int rank);
+void carPanelStep(Game& game, int rank);
 
 } // namespace velora

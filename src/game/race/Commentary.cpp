@@ -4,17 +4,17 @@
 
 namespace velora {
 
-std::string poleCommentary(const std::string &team, const std::string &driver) {
+std::string poleCommentary(const std::string& team, const std::string& driver) {
     return "やりましたねぇ～。ポールポジションは、なんと" + team + "の" + driver + "です。";
 }
 
-std::string gridCommentary(int rank, const std::string &team, const std::string &driver) {
+std::string gridCommentary(int rank, const std::string& team, const std::string& driver) {
     return "予選" + numberText(rank + 1) + "位は" + team + "の" + driver + "。";
 }
 
 namespace {
 
-std::string runningLine(const PositionFacts &f) {
+std::string runningLine(const PositionFacts& f) {
     const int n = f.rank + 1;
     if (f.rank == 0) {
         if (f.formerLeader)
@@ -30,7 +30,7 @@ std::string runningLine(const PositionFacts &f) {
            "位です！";
 }
 
-std::string finishLine(const PositionFacts &f) {
+std::string finishLine(const PositionFacts& f) {
     const int n = f.rank + 1;
     if (f.rank == 0) {
         if (f.formerLeader)
@@ -48,7 +48,7 @@ std::string finishLine(const PositionFacts &f) {
 
 } // namespace
 
-std::string positionCommentary(const PositionFacts &f) {
+std::string positionCommentary(const PositionFacts& f) {
     const std::string n = numberText(f.rank + 1);
     std::string line = f.lastLap ? finishLine(f) : runningLine(f);
     if (f.rank >= 1 && f.eventCode == 130)
@@ -60,7 +60,7 @@ std::string positionCommentary(const PositionFacts &f) {
     return line;
 }
 
-std::optional<std::string> retireCommentary(int carState, int eventCode, const std::string &name) {
+std::optional<std::string> retireCommentary(int carState, int eventCode, const std::string& name) {
     if (carState == 2)
         return std::string();
     switch (eventCode) {
@@ -76,7 +76,7 @@ std::optional<std::string> retireCommentary(int carState, int eventCode, const s
     }
 }
 
-std::string tyreBurstCommentary(const std::string &name) {
+std::string tyreBurstCommentary(const std::string& name) {
     return "あ～!！ ここで" + name + " タイヤバーストでリタイア！";
 }
 

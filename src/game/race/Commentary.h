@@ -6,8 +6,8 @@
 
 namespace velora {
 
-std::string poleCommentary(const std::string &team, const std::string &driver);
-std::string gridCommentary(int rank, const std::string &team, const std::string &driver);
+std::string poleCommentary(const std::string& team, const std::string& driver);
+std::string gridCommentary(int rank, const std::string& team, const std::string& driver);
 
 // What the position commentary needs to know about the car at rank r.
 struct PositionFacts {
@@ -21,15 +21,15 @@ struct PositionFacts {
     // The driver who led at the end of the previous lap, when the leader was not leading.
     std::optional<std::string> formerLeader;
 };
-std::string positionCommentary(const PositionFacts &f);
+std::string positionCommentary(const PositionFacts& f);
 
 // A retired car's line: state 1 by its event code (nothing for an unknown code, the
 // line is left as it is); state 2 empties the line.
-std::optional<std::string> retireCommentary(int carState, int eventCode, const std::string &name);
+std::optional<std::string> retireCommentary(int carState, int eventCode, const std::string& name);
 
-std::string tyreBurstCommentary(const std::string &name);
+std::string tyreBurstCommentary(const std::string& name);
 
-inline constexpr const char *kStartCountdown[] = {"さぁ、いよいよ決勝のスタートです！", "3！",
+inline constexpr const char* kStartCountdown[] = {"さぁ、いよいよ決勝のスタートです！", "3！",
                                                   "2！", "1！",
                                                   "いま、いっせいにスタートを切った～！"};
 

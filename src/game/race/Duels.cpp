@@ -8,20 +8,20 @@ namespace velora {
 namespace {
 
 // Cars in the pits on this lap, or out of the race, never duel.
-bool outOfTheFight(const RaceState &race, int car) {
+bool outOfTheFight(const RaceState& race, int car) {
     return race.pitRequest.at(car) != 0 || race.pittedNow.at(car) != 0 ||
            race.carState.at(car) != 0;
 }
 
 } // namespace
 
-void positionDuel(Game &game, int rank) {
-    RaceState &race = game.race;
+void positionDuel(Game& game, int rank) {
+    RaceState& race = game.race;
     const int a = race.order.at(rank - 1); // attacker: ahead on this lap's time
     const int b = race.order.at(rank);     // defender
     if (outOfTheFight(race, a) || outOfTheFight(race, b))
         return;
-    const auto &before = race.positionHistory.at(race.lapNo);
+    const auto& before = race.positionHistory.at(race.lapNo);
     if (!(before.at(b) < before.at(a)))
         return;
     const float u1 = game.reseededDraw();

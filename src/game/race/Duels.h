@@ -7,6 +7,6 @@ namespace velora {
 class Game;
 
 // The pair at ranks r - 1 (attacker, ahead on time) and r (defender), r >= 1.
-void positionDuel(Game &game, int rank);
+void positionDuel(Game& game, int rank);
 
 } // namespace velora

@@ -5,7 +5,7 @@
 
 namespace velora {
 
-double lapTime(const LapInputs &in, double R, double h) {
+double lapTime(const LapInputs& in, double R, double h) {
     const double P = in.A * in.dA * (in.S + in.cA) * in.eA * in.yA +
                      in.B * in.dB * (in.cB - 2 * in.S) * in.eB * in.yB;
     double T = P * in.cF * in.dF * (in.yW + 2 * in.w) * in.eC * in.dF;
@@ -13,14 +13,14 @@ double lapTime(const LapInputs &in, double R, double h) {
     return T;
 }
 
-LapInputs lapInputsFor(const Game &game, int car) {
-    const Tables &t = game.tables;
-    const DriverRecord &d = t.drivers.at(car);
+LapInputs lapInputsFor(const Game& game, int car) {
+    const Tables& t = game.tables;
+    const DriverRecord& d = t.drivers.at(car);
     const int teamIndex = d.teamHistory[0];
-    const TeamRecord &team = t.teams.at(teamIndex);
-    const SupplierRecord &e = t.engines.at(game.engineOf(teamIndex));
-    const SupplierRecord &y = t.tyres.at(game.tyreOf(teamIndex));
-    const CourseRecord &c = t.courses.at(game.race.courseNo);
+    const TeamRecord& team = t.teams.at(teamIndex);
+    const SupplierRecord& e = t.engines.at(game.engineOf(teamIndex));
+    const SupplierRecord& y = t.tyres.at(game.tyreOf(teamIndex));
+    const CourseRecord& c = t.courses.at(game.race.courseNo);
     LapInputs in;
     in.A = c.straightMs;
     in.B = c.cornerMs;
@@ -42,8 +42,8 @@ LapInputs lapInputsFor(const Game &game, int car) {
     return in;
 }
 
-double homeFactorFor(const Game &game, int car) {
-    const std::string &country = game.tables.courses.at(game.race.courseNo).country;
+double homeFactorFor(const Game& game, int car) {
+    const std::string& country = game.tables.courses.at(game.race.courseNo).country;
     return game.tables.drivers.at(car).nationality == country ? 0.98 : 1.0;
 }
 

@@ -20,12 +20,12 @@ struct LapInputs {
 
 // Lap time in ms, evaluated in the written order: the condition enters twice, the
 // home factor h scales the random part R as well.
-double lapTime(const LapInputs &in, double R, double h);
+double lapTime(const LapInputs& in, double R, double h);
 
 // The inputs of car k on the current course, with its present tyre wear.
-LapInputs lapInputsFor(const Game &game, int car);
+LapInputs lapInputsFor(const Game& game, int car);
 
 // 0.98 when car k's driver races in his own country (exact text match), else 1.
-double homeFactorFor(const Game &game, int car);
+double homeFactorFor(const Game& game, int car);
 
 } // namespace velora

@@ -9,7 +9,7 @@ namespace velora {
 namespace {
 
 // Pushed past the limit in either direction, the driver loses the car.
-void crash(Game &game, int car, const char *cause) {
+void crash(Game& game, int car, const char* cause) {
     game.race.carState.at(car) = 1;
     game.state.retireCause.at(car) = cause;
     game.race.eventCode.at(car) = 40;
@@ -17,13 +17,13 @@ void crash(Game &game, int car, const char *cause) {
 
 } // namespace
 
-void paceStep(Game &game, int seat, int direction) {
+void paceStep(Game& game, int seat, int direction) {
     const int car = playerCar(game, seat);
-    DriverRecord &d = game.driver(car);
+    DriverRecord& d = game.driver(car);
     d.paceLevel = addInt16(d.paceLevel, direction);
     d.straightFactor -= direction * kPaceStepFactor;
     d.cornerFactor -= direction * kPaceStepFactor;
-    int16_t &level = seat == 0 ? game.race.orderLevel1 : game.race.orderLevel2;
+    int16_t& level = seat == 0 ? game.race.orderLevel1 : game.race.orderLevel2;
     level = addInt16(level, direction);
     const int v = level;
     game.screens.race.setText(radioLabel(seat), paceRadio(v));
@@ -33,16 +33,16 @@ void paceStep(Game &game, int seat, int direction) {
         crash(game, car, "コースアウト");
 }
 
-void pitIn(Game &game, int seat) {
+void pitIn(Game& game, int seat) {
     game.race.pitRequest.at(playerCar(game, seat)) = 1;
 }
 
-void registerOrderHandlers(Game &game) {
+void registerOrderHandlers(Game& game) {
     for (int seat = 0; seat < 2; ++seat) {
-        const char *const *buttons = kOrderButtons[seat];
-        game.events.on(kRaceForm, buttons[0], [seat](Game &g) { paceStep(g, seat, +1); });
-        game.events.on(kRaceForm, buttons[1], [seat](Game &g) { paceStep(g, seat, -1); });
-        game.events.on(kRaceForm, buttons[2], [seat](Game &g) { pitIn(g, seat); });
+        const char* const* buttons = kOrderButtons[seat];
+        game.events.on(kRaceForm, buttons[0], [seat](Game& g) { paceStep(g, seat, +1); });
+        game.events.on(kRaceForm, buttons[1], [seat](Game& g) { paceStep(g, seat, -1); });
+        game.events.on(kRaceForm, buttons[2], [seat](Game& g) { pitIn(g, seat); });
     }
 }
 

@@ -8,10 +8,10 @@ class Game;
 inline constexpr double kPaceStepFactor = 0.0005;
 
 // seat 0 = the first driver's car, 1 = the second's; direction +1 up, -1 down.
-void paceStep(Game &game, int seat, int direction);
+void paceStep(Game& game, int seat, int direction);
 // One stop on the next timed lap, however often it is asked for.
-void pitIn(Game &game, int seat);
+void pitIn(Game& game, int seat);
 
-void registerOrderHandlers(Game &game);
+void registerOrderHandlers(Game& game);
 
 } // namespace velora

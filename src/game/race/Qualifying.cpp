@@ -15,25 +15,25 @@
 namespace velora {
 namespace {
 
-void introducePlayerDrivers(Game &game) {
-    GameState &st = game.state;
+void introducePlayerDrivers(Game& game) {
+    GameState& st = game.state;
     bool entered = false;
     for (int t = 0; t < kTeams; ++t)
         entered = entered || game.tables.teams.at(t).raceEntryFlag == 1;
-    const TeamRecord &team = game.playerTeam();
+    const TeamRecord& team = game.playerTeam();
     if (entered) {
         st.raceDriverNos[0] = game.driver(team.firstDriver).driverNo;
         st.raceDriverNos[1] = game.driver(team.secondDriver).driverNo;
     }
-    ScreenModel &s = game.screens.race;
+    ScreenModel& s = game.screens.race;
     s.setPicture("Image4(0)", game.driverPicture(team.firstDriver));
     s.setPicture("Image4(1)", game.driverPicture(team.secondDriver));
     s.setText("Label3(20)", game.driver(team.firstDriver).name);
     s.setText("Label3(21)", game.driver(team.secondDriver).name);
 }
 
-void timeQualifyingLaps(Game &game) {
-    RaceState &race = game.race;
+void timeQualifyingLaps(Game& game) {
+    RaceState& race = game.race;
     for (int k = 0; k < kCars; ++k) {
         race.homeFactor = homeFactorFor(game, k);
         const float draw = game.reseededDraw();
@@ -45,13 +45,13 @@ void timeQualifyingLaps(Game &game) {
     }
 }
 
-void announceSlot(Game &game, int rank, int firstDriverSlot, int secondDriverSlot) {
-    RaceState &race = game.race;
-    ScreenModel &s = game.screens.race;
+void announceSlot(Game& game, int rank, int firstDriverSlot, int secondDriverSlot) {
+    RaceState& race = game.race;
+    ScreenModel& s = game.screens.race;
     const int car = race.order.at(rank);
-    const std::string &driver = driverName(game, car);
-    const std::string &team = teamName(game, car);
-    const auto &nos = game.state.raceDriverNos;
+    const std::string& driver = driverName(game, car);
+    const std::string& team = teamName(game, car);
+    const auto& nos = game.state.raceDriverNos;
     if (rank == 0 && (car == nos[0] || car == nos[1]))
         s.setText(kCommentary, poleCommentary(team, driver));
     else
@@ -71,9 +71,9 @@ double qualifyingRandomPart(float draw) {
     return basicInt(draw * 2000.0f);
 }
 
-void yosen(Game &game) {
-    RaceState &race = game.race;
-    ScreenModel &s = game.screens.race;
+void yosen(Game& game) {
+    RaceState& race = game.race;
+    ScreenModel& s = game.screens.race;
     for (int t = 0; t < kTeams; ++t) {
         race.order.at(2 * t) = game.team(t).firstDriver;
         race.order.at(2 * t + 1) = game.team(t).secondDriver;
@@ -108,12 +108,12 @@ void yosen(Game &game) {
         race.totalTime.at(race.order.at(r)) = race.startGap;
         race.startGap += 300;
     }
-    for (const char *line : kStartCountdown) {
+    for (const char* line : kStartCountdown) {
         s.setText(kCommentary, line);
         game.waitMs(race.stepWait);
     }
-    for (const auto &seat : kOrderButtons)
-        for (const char *button : seat)
+    for (const auto& seat : kOrderButtons)
+        for (const char* button : seat)
             s.setEnabled(button, true);
 }
 

@@ -16,8 +16,8 @@
 namespace velora {
 namespace {
 
-void retire(Game &game, int car, int16_t code, const char *cause) {
-    RaceState &race = game.race;
+void retire(Game& game, int car, int16_t code, const char* cause) {
+    RaceState& race = game.race;
     race.carState.at(car) = 1;
     race.eventCode.at(car) = code;
     race.radioCode.at(car) = code;
@@ -25,13 +25,13 @@ void retire(Game &game, int car, int16_t code, const char *cause) {
 }
 
 // A failure test: Int(draw × 10 + draw × scale) below the threshold fires.
-bool fails(Game &game, float scale, double threshold) {
+bool fails(Game& game, float scale, double threshold) {
     const float u1 = game.reseededDraw() * 10.0f;
     const float u2 = game.reseededDraw() * scale;
     return basicInt(u2 + u1) < threshold;
 }
 
-void sortByKeys(RaceState &race, std::vector<std::string> &keys) {
+void sortByKeys(RaceState& race, std::vector<std::string>& keys) {
     sortKeys(keys);
     for (int r = 0; r < kCars; ++r)
         assignRank(race, r, keys.at(r));
@@ -44,8 +44,8 @@ int pointsForPosition(int position) {
     return position >= 1 && position <= 8 ? kPoints[position - 1] : 0;
 }
 
-void incidentPhase(Game &game) {
-    RaceState &race = game.race;
+void incidentPhase(Game& game) {
+    RaceState& race = game.race;
     for (int k = 0; k < kCars; ++k) {
         race.eventCode.at(k) = 0;
         race.radioCode.at(k) = 0;
@@ -54,9 +54,9 @@ void incidentPhase(Game &game) {
             race.carState.at(k) = 2;
         if (race.carState.at(k) != 0)
             continue;
-        const DriverRecord &d = game.driver(k);
+        const DriverRecord& d = game.driver(k);
         const int t = teamOfCar(game, k);
-        const TeamRecord &team = game.team(t);
+        const TeamRecord& team = game.team(t);
         // All three tests run; a later failure's codes stand over an earlier one's.
         if (fails(game, 300.0f, d.paceLevel * d.condition))
             retire(game, k, 40, "コースアウト");
@@ -72,8 +72,8 @@ void incidentPhase(Game &game) {
     }
 }
 
-void timingPhase(Game &game) {
-    RaceState &race = game.race;
+void timingPhase(Game& game) {
+    RaceState& race = game.race;
     for (int k = 0; k < kCars; ++k) {
         if (race.carState.at(k) != 0) {
             race.totalTime.at(k) = kRetiredTotal;
@@ -103,8 +103,8 @@ void timingPhase(Game &game) {
     }
 }
 
-void orderingPhase(Game &game) {
-    RaceState &race = game.race;
+void orderingPhase(Game& game) {
+    RaceState& race = game.race;
     std::vector<std::string> keys;
     keys.reserve(kCars);
     for (int k = 0; k < kCars; ++k)
@@ -120,9 +120,9 @@ void orderingPhase(Game &game) {
     sortByKeys(race, keys);
 }
 
-void presentRank(Game &game, int rank) {
-    RaceState &race = game.race;
-    ScreenModel &s = game.screens.race;
+void presentRank(Game& game, int rank) {
+    RaceState& race = game.race;
+    ScreenModel& s = game.screens.race;
     const int c = race.order.at(rank);
     const double shownTime = orderTimeOf(race, rank);
     race.lastLapTime.at(c) = static_cast<int32_t>(roundHalfEven(shownTime - race.prevTotal.at(c)));
@@ -156,15 +156,15 @@ void presentRank(Game &game, int rank) {
                 continue;
             s.setText(positionLabel(other), "R");
             (other == 0 ? game.state.racePoints1 : game.state.racePoints2) = 11;
-            for (const char *button : kOrderButtons[other])
+            for (const char* button : kOrderButtons[other])
                 s.setEnabled(button, false);
         }
     }
 }
 
-void honsen(Game &game) {
-    RaceState &race = game.race;
-    ScreenModel &s = game.screens.race;
+void honsen(Game& game) {
+    RaceState& race = game.race;
+    ScreenModel& s = game.screens.race;
     s.setText(kCommentary, " ");
     s.setText(kStatusLabel,
               numberText(race.totalLaps - race.lapNo) + "/" + numberText(race.totalLaps));

@@ -13,10 +13,10 @@ int stepWaitFor(int gameSpeed) {
     return 1200 - 200 * gameSpeed;
 }
 
-void jyunbi(Game &game) {
-    for (const char *header : {"Label8", "Label9", "Label11", "Label10"})
+void jyunbi(Game& game) {
+    for (const char* header : {"Label8", "Label9", "Label11", "Label10"})
         game.screens.race.setText(header, game.screens.main.text(header));
-    RaceState &race = game.race;
+    RaceState& race = game.race;
     for (int k = 0; k < kCars; ++k) {
         race.order.at(k) = 0;
         race.pitCount.at(k) = 0;
@@ -40,14 +40,14 @@ void jyunbi(Game &game) {
     race.orderLevel2 = 0;
 }
 
-void nitiji(Game &game) {
-    Tables &t = game.tables;
+void nitiji(Game& game) {
+    Tables& t = game.tables;
     for (int d = 0; d < kDrivers; ++d) {
-        int16_t &points = t.drivers.at(d).pointsHistory[0];
+        int16_t& points = t.drivers.at(d).pointsHistory[0];
         points = addInt16(points, game.race.racePoints.at(d));
     }
     for (int i = 0; i < kTeams; ++i) {
-        TeamRecord &team = t.teams.at(i);
+        TeamRecord& team = t.teams.at(i);
         int16_t sum = t.drivers.at(team.firstDriver).pointsHistory[0];
         sum = addInt16(sum, t.drivers.at(team.secondDriver).pointsHistory[0]);
         sum = addInt16(sum, t.drivers.at(team.testDriver).pointsHistory[0]);
@@ -55,11 +55,11 @@ void nitiji(Game &game) {
     }
 }
 
-void runRaceWeekend(Game &game) {
-    RaceState &race = game.race;
-    ScreenModel &s = game.screens.race;
+void runRaceWeekend(Game& game) {
+    RaceState& race = game.race;
+    ScreenModel& s = game.screens.race;
     s.setEnabled("Command2", false);
-    const CourseRecord &course = game.tables.courses.at(game.state.round);
+    const CourseRecord& course = game.tables.courses.at(game.state.round);
     race.courseNo = course.courseNo;
     race.carCount = kCars;
     race.totalLaps = course.laps;

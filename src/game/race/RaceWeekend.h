@@ -6,9 +6,9 @@ namespace velora {
 
 class Game;
 
-void runRaceWeekend(Game &game);
-void jyunbi(Game &game);
-void nitiji(Game &game);
+void runRaceWeekend(Game& game);
+void jyunbi(Game& game);
+void nitiji(Game& game);
 
 // The wait between display steps at a game speed of -5..5.
 int stepWaitFor(int gameSpeed);

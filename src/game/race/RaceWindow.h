@@ -5,6 +5,6 @@ namespace velora {
 
 class Game;
 
-void registerRaceHandlers(Game &game);
+void registerRaceHandlers(Game& game);
 
 } // namespace velora

@@ -9,10 +9,10 @@
 namespace velora {
 namespace {
 
-void retiredWords(Game &game, int car, int seat) {
-    RaceState &race = game.race;
-    ScreenModel &s = game.screens.race;
-    const std::string &name = driverName(game, car);
+void retiredWords(Game& game, int car, int seat) {
+    RaceState& race = game.race;
+    ScreenModel& s = game.screens.race;
+    const std::string& name = driverName(game, car);
     if (race.pendingTyreEvent.at(car) == 21)
         s.setText(kCommentary, tyreBurstCommentary(name));
     else if (auto line = retireCommentary(race.carState.at(car), race.eventCode.at(car), name))
@@ -25,8 +25,8 @@ void retiredWords(Game &game, int car, int seat) {
 }
 
 // The driver who led the previous lap, when it was not the present leader.
-std::optional<std::string> formerLeader(const Game &game, int leader) {
-    const auto &before = game.race.positionHistory.at(game.race.lapNo);
+std::optional<std::string> formerLeader(const Game& game, int leader) {
+    const auto& before = game.race.positionHistory.at(game.race.lapNo);
     if (before.at(leader) == 0)
         return std::nullopt;
     for (int k = 0; k < kCars; ++k)
@@ -35,9 +35,9 @@ std::optional<std::string> formerLeader(const Game &game, int leader) {
     return std::nullopt;
 }
 
-void runningWords(Game &game, int rank, int car, int seat) {
-    RaceState &race = game.race;
-    ScreenModel &s = game.screens.race;
+void runningWords(Game& game, int rank, int car, int seat) {
+    RaceState& race = game.race;
+    ScreenModel& s = game.screens.race;
     PositionFacts f;
     f.rank = rank;
     f.previous = race.positionHistory.at(race.lapNo).at(car);
@@ -67,8 +67,8 @@ int pitRadioChoice(float draw) {
     return static_cast<int>(roundHalfEven(draw * 10.0f)) % 3;
 }
 
-void sayWords(Game &game, int rank) {
-    RaceState &race = game.race;
+void sayWords(Game& game, int rank) {
+    RaceState& race = game.race;
     const int car = race.order.at(rank);
     const int seat = playerSeat(game, car);
     if (isRetired(game, car)) {

@@ -5,7 +5,7 @@ namespace velora {
 
 class Game;
 
-void sayWords(Game &game, int rank);
+void sayWords(Game& game, int rank);
 
 // The pit-stop radio's choice: draw × 10 (single precision) rounded half to even, mod 3.
 int pitRadioChoice(float draw);

@@ -16,11 +16,11 @@ std::string qualifyingRadio(int rank) {
     return "なんとしてでもチームのために得点圏内に入り込まなくては・・・。";
 }
 
-std::string outQualifiedRadio(const std::string &secondDriverName) {
+std::string outQualifiedRadio(const std::string& secondDriverName) {
     return "ファースト・ドライバーの" + secondDriverName + "の面目をつぶしてしまったかな。";
 }
 
-std::string raceRadio(int position, int radioCode, const std::string &aheadName,
+std::string raceRadio(int position, int radioCode, const std::string& aheadName,
                       bool aheadIsTeamMate) {
     switch (radioCode) {
     case 31:
@@ -74,7 +74,7 @@ std::string paceRadio(int v) {
         return "あっ！";
     if (v >= 5)
         return "しまった！";
-    static constexpr const char *kLines[] = {"これ以上スピードを落とすと危険だ！",
+    static constexpr const char* kLines[] = {"これ以上スピードを落とすと危険だ！",
                                              "ゆっくり走るのも結構難しいよ",
                                              "クルージングだな",
                                              "完走を目差すのかい？",

@@ -20,20 +20,20 @@ std::string boardGapText(long long gapMs);
 std::string gapLabelText(long long gapAhead, long long gapToFirst);
 
 // Every row back to its frame texts on the button-shadow colour.
-void resetBoardFrame(Game &game);
+void resetBoardFrame(Game& game);
 // Row r for the car at rank r (listUp), coloured for the player's cars and home drivers.
-void listUp(Game &game, int rank);
+void listUp(Game& game, int rank);
 // "R", "→", "↑2" or "↓3" against the previous lap's place (race laps only).
-void showChangeMark(Game &game, int rank);
+void showChangeMark(Game& game, int rank);
 // The gap label for rank r >= 1; in qualifying the pole shows its time and "TOP".
-void showGapLabel(Game &game, int rank, bool qualifying);
+void showGapLabel(Game& game, int rank, bool qualifying);
 
 // Course lap record for a running car; sets codes 1000 on a new record.
-void checkCourseRecord(Game &game, int car);
+void checkCourseRecord(Game& game, int car);
 // The player's lap lists and best laps; a new personal best sets codes 32.
-void recordPlayerLap(Game &game, int car);
+void recordPlayerLap(Game& game, int car);
 
 // The drivers' and constructors' standings with this race's points, most first.
-void showLiveStandings(Game &game);
+void showLiveStandings(Game& game);
 
 } // namespace velora
