@@ -193,6 +193,17 @@ TEST_F(RaceWordsOnTrack, PersonalBestAndCourseRecord) {
     EXPECT_EQ(c.recordSeason, "1");
     EXPECT_EQ(game.screens.race.text("Label14"), "ロドリゴ");
     EXPECT_EQ(game.screens.race.text("Label15"), "00h01:09:000");
+
+    // Later codes replace earlier ones: a record that is also a personal best, then
+    // a record set while close behind the car ahead.
+    SetUp();
+    game.race.prevTotal[1] = 610000 - 69000;
+    EXPECT_EQ(present(1), "今日一番のラップだった！");
+    SetUp();
+    game.race.bestLap2 = 60000;
+    game.race.orderTime[1] = "601000";
+    game.race.prevTotal[1] = 601000 - 69000;
+    EXPECT_EQ(present(1), "前にアーベルがいる。チームプレイをしたい。指示を頼む。");
 }
 
 TEST_F(RaceWordsOnTrack, TyreWordsAreHeardOnTheNextLap) {
