@@ -3,6 +3,7 @@
 #include "race/RaceLap.h"
 #include "RaceFixture.h"
 #include "race/LapTimeModel.h"
+#include "race/Orders.h"
 #include "race/RaceWeekend.h"
 
 namespace velora::test {
@@ -190,6 +191,40 @@ TEST_F(RaceLap, PlayersRetiredDriverShowsRAndLosesHisOrders) {
         EXPECT_TRUE(s.enabled(b)) << b;
     EXPECT_EQ(s.get("List100").items.back(), " --------------");
     EXPECT_EQ(game.state.racePoints2, 10); // car 1 now leads
+}
+
+TEST_F(RaceLap, ACrashOrderedBeforeTheCarsTurnIsAnnouncedOnThatLapOnly) {
+    game.race.lapNo = 4;
+    game.race.totalLaps = 58;
+    game.race.totalTime.fill(400000);
+    for (int k = 0; k < 20; ++k) {
+        game.race.positionHistory[4][k] = static_cast<int16_t>(k);
+        game.race.prevTotal[k] = 400000;
+    }
+    game.race.orderLevel2 = -4;
+    std::vector<std::string> commentary;
+    for (size_t i = 0; i < 40; ++i)
+        host.duringWait[i] = [&, i] {
+            if (i == 0)
+                paceStep(game, 1, -1); // the owner slows the second car once more
+            commentary.push_back(game.screens.race.text("Label13"));
+        };
+    queueQuietIncidents(20);
+    queueDraw(game, 0.0f, 20);
+    honsen(game);
+    EXPECT_EQ(game.race.order[1], 1); // timed as running on this lap
+    EXPECT_EQ(commentary[1], "あ～!！ ロドリゴ、 コースアウトしている！リタイアだ！");
+    EXPECT_EQ(game.screens.race.text("Label5(1)"), "・・・・・。");
+    EXPECT_EQ(game.state.racePoints2, 11);
+    EXPECT_EQ(game.state.retireCause[1], "接触");
+
+    game.race.lapNo = 5;
+    queueQuietIncidents(19);
+    queueDraw(game, 0.0f, 19);
+    honsen(game);
+    EXPECT_EQ(game.race.order[19], 1);
+    EXPECT_EQ(game.race.totalTime[1], 9000000);
+    EXPECT_EQ(commentary[39], ""); // retired earlier: the line is emptied
 }
 
 } // namespace
