@@ -12,7 +12,6 @@ class Game;
 inline constexpr uint32_t kButtonShadow = 0x808080u;
 inline constexpr uint32_t kBlue = 0x0000FFu;
 inline constexpr uint32_t kGreen = 0x00FF00u;
-inline constexpr uint32_t kNearBlack = 0x020000u; // red component 2, others 0
 
 // "+001.234": the board's gap to the car ahead.
 std::string boardGapText(long long gapMs);
