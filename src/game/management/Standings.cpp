@@ -4,6 +4,10 @@
 
 namespace velora {
 
+void constPoints(Game&, int) {}
+
+void driversPoints(Game&, int) {}
+
 void startNewSeason(Game&) {}
 
 void compareTeamStanding(Game&) {}

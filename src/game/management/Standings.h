@@ -5,6 +5,9 @@ namespace velora {
 
 class Game;
 
+// The constructors' and drivers' points tables of a season (0 = this one) in List1.
+void constPoints(Game& game, int season);
+void driversPoints(Game& game, int season);
 // Shifts every history one season back and opens the new season.
 void startNewSeason(Game& game);
 // Where the player's team and drivers stand against the nearest rivals (mainVars.standing).

@@ -4,6 +4,6 @@
 
 namespace velora {
 
-void presentCourse(Game&, int) {}
+void presentCourse(Game &, int) {}
 
 } // namespace velora

@@ -5,6 +5,6 @@ namespace velora {
 
 class Game;
 
-void presentCourse(Game& game, int round);
+void presentCourse(Game &game, int round);
 
 } // namespace velora

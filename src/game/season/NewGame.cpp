@@ -5,6 +5,6 @@
 
 namespace velora {
 
-void registerNewGameSteps(Game&) {}
+void registerNewGameSteps(Game &) {}
 
 } // namespace velora

@@ -5,6 +5,6 @@
 
 namespace velora {
 
-void registerSeasonOpeningSteps(Game&) {}
+void registerSeasonOpeningSteps(Game &) {}
 
 } // namespace velora

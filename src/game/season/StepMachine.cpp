@@ -5,6 +5,6 @@
 
 namespace velora {
 
-void registerConfirmButton(Game&) {}
+void registerConfirmButton(Game &) {}
 
 } // namespace velora
