@@ -198,9 +198,9 @@ TEST_F(SeasonEnd, ThreeMoreTriesThenFarewell) {
         EXPECT_EQ(host.questions.back(), "それでは終了いたします。お疲れ様でした。");
         if (left > 0) {
             EXPECT_EQ(line(), "あと" + numberText(left) +
-        }
                                   "回はスポンサーにお願いしてみてもいいかもしれませんね。");
-                                  EXPECT_EQ(game.mainVars.sponsorRetries, left > 0 ? left - 1 : 0);
+        }
+        EXPECT_EQ(game.mainVars.sponsorRetries, left > 0 ? left - 1 : 0);
     }
     EXPECT_EQ(line(), "今度こそ本当にさようなら。ありがとうございました。");
     EXPECT_EQ(game.state.dialogueStep, 999);
