@@ -20,6 +20,9 @@ struct GameState {
     int16_t setupSlider = 0;
     int16_t gameSpeed = 0;
     std::string appFolder;
+    // Where data.if1 is kept; empty means appFolder. An installed copy that cannot
+    // write beside the program points this at the player's data folder.
+    std::string saveFolder;
     std::array<std::string, 42> retireCause{}; // per driver entry, during a race
     int16_t mainTop = 0;                       // main window position in twips
     int16_t mainLeft = 0;

@@ -1,15 +1,40 @@
 #pragma once
 // The save file data.if1: the tables and the season's state, one value a line, in Shift-JIS.
+#include <string>
 
 namespace velora {
 
 class Game;
+struct GameState;
 
-// Writes data.if1 in the program folder; false (with the reason on the secretary's line) when it failed.
+// Full path of data.if1: in saveFolder, or beside the program when none is set.
+std::string saveFilePath(const GameState& state);
+
+// Writes data.if1 in full beside the old one and only then replaces it, so a
+// failed save never costs the last good one. False, with the reason on the
+// secretary's line, when it failed.
 bool saveGame(Game& game);
-// Reads data.if1; on any fault nothing changes and false is returned.
+// Reads and checks every line of data.if1 before changing anything; on any fault
+// nothing changes, the secretary says why, and false is returned.
 bool loadGame(Game& game);
 // Shows a loaded game on the management screen.
 void refreshMainScreen(Game& game);
+
+// The secretary's answers when the save file lets the player down.
+namespace saveMessages {
+inline constexpr const char* kResume = "それでは前回セーブされたところから始めます。";
+inline constexpr const char* kNoFile = "セーブデータが見つかりません。ロードを中止しました。";
+inline constexpr const char* kCannotRead = "セーブデータを開けませんでした。ロードを中止しました。";
+inline constexpr const char* kTooLong = "セーブデータの行数が多すぎます。ロードを中止しました。";
+// Followed by the line number and kDamagedTail.
+inline constexpr const char* kDamagedHead = "セーブデータの";
+inline constexpr const char* kDamagedTail = "行目が壊れています。ロードを中止しました。";
+inline constexpr const char* kCannotWrite =
+    "セーブできませんでした。前回のセーブデータはそのまま残っています。";
+inline constexpr const char* kUnwritableName =
+    "セーブできない文字を含む名前があるため、セーブできませんでした。";
+inline constexpr const char* kRefusedName = "その名前にはセーブできない文字（改行や一部の記号など）"
+                                            "が含まれています。名前は変更しませんでした。";
+} // namespace saveMessages
 
 } // namespace velora

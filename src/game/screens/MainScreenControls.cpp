@@ -78,6 +78,9 @@ constexpr ControlSpec kControls[] = {
     {"Command18", K::Button, ">>"},
     {"Combo1", K::Combo, "チーム"},
     {"Combo2", K::Combo, "ドライバー"},
+    // Present on the window; nothing writes to them (the game plays no sound).
+    {"StatusBar1", K::Label, ""},
+    {"MMControl1", K::Label, ""},
 };
 } // namespace
 

@@ -1,0 +1,46 @@
+#pragma once
+// The host of the script driver: a virtual clock that each wait advances, answers
+// to questions from the script, and script commands that run inside a wait, the
+// way a player clicks while the race goes on. A whole game replays identically in
+// no wall time.
+#include "Host.h"
+
+#include <deque>
+#include <functional>
+#include <map>
+#include <ostream>
+#include <string>
+
+namespace velora {
+
+class ScriptHost : public Host {
+public:
+    explicit ScriptHost(std::ostream &out) : out_(out) {}
+
+    void waitMs(long ms) override;
+    void pauseWithoutEvents(long ms) override;
+    bool askYesNo(const std::string &question) override;
+    double secondsSinceMidnight() override { return clockMs_ / 1000.0; }
+    void endProgram() override { ended_ = true; }
+
+    bool ended() const { return ended_; }
+    long long waitsSoFar() const { return waits_; }
+    // Queued answers are used first; then the automatic answer, if set.
+    void queueAnswer(bool yes) { answers_.push_back(yes); }
+    void setAutomaticAnswer(int answer) { automatic_ = answer; } // -1 none, 0 no, 1 yes
+    bool unanswered() const { return unanswered_; }
+    // Runs the action inside the wait with this running number (counted from 1).
+    void duringWait(long long waitNumber, std::function<void()> action);
+
+private:
+    std::ostream &out_;
+    double clockMs_ = 10.0 * 3600 * 1000; // the game starts at ten in the morning
+    long long waits_ = 0;
+    std::deque<bool> answers_;
+    int automatic_ = -1;
+    bool unanswered_ = false;
+    bool ended_ = false;
+    std::multimap<long long, std::function<void()>> scheduled_;
+};
+
+} // namespace velora

@@ -1,0 +1,180 @@
+#include "data/SaveCodec.h"
+
+#include "data/Basic.h"
+#include "data/SaveLayout.h"
+#include "data/ShiftJis.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace velora {
+
+std::string integerField(long long value) {
+    return (value < 0 ? "" : " ") + numberText(value) + " ";
+}
+
+std::string doubleField(double value) {
+    std::string text = numberText(value);
+    return (text[0] == '-' ? "" : " ") + text + " ";
+}
+
+std::optional<double> parseNumberField(std::string_view text) {
+    auto isBlank = [](char c) { return c == ' ' || c == '\t'; };
+    while (!text.empty() && isBlank(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && isBlank(text.back()))
+        text.remove_suffix(1);
+    bool negative = false;
+    if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
+        negative = text.front() == '-';
+        text.remove_prefix(1);
+    }
+    // from_chars would also take "inf", "nan" and a second sign; a saved number
+    // starts with a digit or the point.
+    if (text.empty() ||
+        !(std::isdigit(static_cast<unsigned char>(text.front())) || text.front() == '.'))
+        return std::nullopt;
+    double value = 0;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(value))
+        return std::nullopt;
+    return negative ? -value : value;
+}
+
+namespace {
+
+struct LineWriter {
+    std::vector<std::string> lines;
+    void integer(int16_t& v, int, int) { lines.push_back(integerField(v)); }
+    void longInt(int32_t& v) { lines.push_back(integerField(v)); }
+    void real(double& v) { lines.push_back(doubleField(v)); }
+    void wholeIndex(double& v, int, int) { lines.push_back(doubleField(v)); }
+    void text(std::string& v) { lines.push_back(v); }
+};
+
+struct LineReader {
+    const std::vector<std::string>& lines;
+    int next = 0;
+    std::optional<SaveFault> fault;
+
+    // The slot's text; an empty one for a line the file does not have.
+    const std::string* take() {
+        int line = next++;
+        static const std::string empty;
+        return line < static_cast<int>(lines.size()) ? &lines[line] : &empty;
+    }
+    bool failed() const { return fault.has_value(); }
+    void fail(SaveFault::Kind kind) {
+        if (!fault)
+            fault = SaveFault{kind, next - 1};
+    }
+    // Empty and blank lines read as 0, as a line missing from a short file does.
+    std::optional<double> number() {
+        const std::string& text = *take();
+        if (failed())
+            return std::nullopt;
+        if (text.find_first_not_of(" \t") == std::string::npos)
+            return 0.0;
+        auto value = parseNumberField(text);
+        if (!value)
+            fail(SaveFault::NotANumber);
+        return value;
+    }
+    std::optional<double> whole(double lo, double hi) {
+        auto value = number();
+        if (!value)
+            return std::nullopt;
+        double rounded = roundHalfEven(*value);
+        if (rounded < lo || rounded > hi) {
+            fail(SaveFault::OutOfRange);
+            return std::nullopt;
+        }
+        return rounded;
+    }
+    void integer(int16_t& v, int lo, int hi) {
+        if (auto value = whole(lo, hi))
+            v = static_cast<int16_t>(*value);
+    }
+    void longInt(int32_t& v) {
+        if (auto value =
+                whole(std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()))
+            v = static_cast<int32_t>(*value);
+    }
+    void real(double& v) {
+        if (auto value = number())
+            v = *value;
+    }
+    void wholeIndex(double& v, int lo, int hi) {
+        auto value = number();
+        if (!value)
+            return;
+        double rounded = roundHalfEven(*value);
+        if (rounded < lo || rounded > hi)
+            fail(SaveFault::OutOfRange);
+        else
+            v = *value;
+    }
+    void text(std::string& v) {
+        const std::string& line = *take();
+        if (!failed())
+            v = line;
+    }
+};
+
+} // namespace
+
+std::vector<std::string> saveFileLines(const Tables& tables, const GameState& state) {
+    // The layout hands out mutable fields for the reader's sake; the writer only reads them.
+    LineWriter writer;
+    writer.lines.reserve(kSaveLines);
+    visitSaveLayout(const_cast<Tables&>(tables), const_cast<GameState&>(state), writer);
+    return writer.lines;
+}
+
+std::variant<std::string, SaveFault> encodeSaveFile(const Tables& tables, const GameState& state) {
+    std::vector<std::string> lines = saveFileLines(tables, state);
+    std::string bytes;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        // A line break inside a text would shift every later line.
+        bool breaks = lines[i].find_first_of("\r\n") != std::string::npos;
+        auto encoded = breaks ? std::nullopt : utf8ToCp932(lines[i]);
+        if (!encoded)
+            return SaveFault{SaveFault::Unwritable, static_cast<int>(i)};
+        bytes += *encoded;
+        bytes += "\r\n";
+    }
+    return bytes;
+}
+
+std::variant<std::vector<std::string>, SaveFault> decodeSaveFile(std::string_view bytes) {
+    std::vector<std::string> lines;
+    size_t start = 0;
+    while (start < bytes.size()) {
+        size_t end = bytes.find('\n', start);
+        size_t next = end == std::string_view::npos ? bytes.size() : end + 1;
+        std::string_view raw =
+            bytes.substr(start, (end == std::string_view::npos ? bytes.size() : end) - start);
+        if (!raw.empty() && raw.back() == '\r')
+            raw.remove_suffix(1);
+        int line = static_cast<int>(lines.size());
+        if (line >= kSaveLines)
+            return SaveFault{SaveFault::TooManyLines, line};
+        auto text = cp932ToUtf8(raw);
+        if (!text)
+            return SaveFault{SaveFault::BadText, line};
+        lines.push_back(std::move(*text));
+        start = next;
+    }
+    return lines;
+}
+
+std::optional<SaveFault> assignSaveLines(const std::vector<std::string>& lines, Tables& tables,
+                                         GameState& state) {
+    if (lines.size() > static_cast<size_t>(kSaveLines))
+        return SaveFault{SaveFault::TooManyLines, kSaveLines};
+    LineReader reader{lines, 0, std::nullopt};
+    visitSaveLayout(tables, state, reader);
+    return reader.fault;
+}
+
+} // namespace velora

@@ -1,0 +1,200 @@
+#include "ControlWidgets.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPixmapCache>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QSlider>
+#include <QStyle>
+
+namespace velora {
+namespace {
+
+constexpr double kBodyPointSize = 10.0;
+
+QString qs(const std::string &s) {
+    return QString::fromStdString(s);
+}
+
+QString colorName(uint32_t rgb) {
+    return QStringLiteral("#%1").arg(rgb & 0xFFFFFFu, 6, 16, QChar('0'));
+}
+
+const char *lookName(Look look) {
+    switch (look) {
+    case Look::Panel:
+        return "panel";
+    case Look::Title:
+        return "title";
+    case Look::Speech:
+        return "speech";
+    case Look::Board:
+        return "board";
+    case Look::Hidden:
+        return "hidden";
+    case Look::Plain:
+        break;
+    }
+    return "plain";
+}
+
+double fontFactor(Look look) {
+    switch (look) {
+    case Look::Title:
+        return 1.45;
+    case Look::Speech:
+        return 1.25;
+    default:
+        return 1.0;
+    }
+}
+
+void syncItems(QListWidget *list, const Control &c) {
+    QStringList items;
+    for (const std::string &item : c.items)
+        items << qs(item);
+    QStringList shown;
+    for (int i = 0; i < list->count(); ++i)
+        shown << list->item(i)->text();
+    if (shown != items) {
+        list->clear();
+        list->addItems(items);
+    }
+    list->setCurrentRow(c.listIndex);
+}
+
+void syncItems(QComboBox *combo, const Control &c) {
+    QStringList items;
+    for (const std::string &item : c.items)
+        items << qs(item);
+    QStringList shown;
+    for (int i = 0; i < combo->count(); ++i)
+        shown << combo->itemText(i);
+    if (shown != items) {
+        combo->clear();
+        combo->addItems(items);
+    }
+    combo->setCurrentIndex(c.listIndex);
+    // A combo with nothing chosen shows its caption as a hint, as the game's combos do.
+    combo->setPlaceholderText(qs(c.text));
+}
+
+void syncColors(QWidget *w, const Control &c) {
+    QString style;
+    if (c.backColor != kDefaultColor)
+        style += QStringLiteral("background-color: %1;").arg(colorName(c.backColor));
+    if (c.foreColor != kDefaultColor)
+        style += QStringLiteral("color: %1;").arg(colorName(c.foreColor));
+    if (w->styleSheet() != style)
+        w->setStyleSheet(style);
+}
+
+} // namespace
+
+QWidget *createControlWidget(ControlKind kind, QWidget *parent) {
+    switch (kind) {
+    case ControlKind::Button: {
+        auto *b = new QPushButton(parent);
+        b->setFocusPolicy(Qt::StrongFocus);
+        return b;
+    }
+    case ControlKind::Picture: {
+        auto *l = new QLabel(parent);
+        l->setAlignment(Qt::AlignCenter);
+        l->setProperty("picture", true);
+        return l;
+    }
+    case ControlKind::List:
+    case ControlKind::SortedList: {
+        auto *l = new QListWidget(parent);
+        l->setSelectionMode(QAbstractItemView::NoSelection);
+        l->setFocusPolicy(Qt::NoFocus);
+        return l;
+    }
+    case ControlKind::Combo:
+        return new QComboBox(parent);
+    case ControlKind::Slider: {
+        auto *s = new QSlider(Qt::Horizontal, parent);
+        s->setTickPosition(QSlider::TicksBelow);
+        s->setPageStep(1);
+        return s;
+    }
+    case ControlKind::TextBox:
+        return new QLineEdit(parent);
+    case ControlKind::Frame:
+        return new QGroupBox(parent);
+    case ControlKind::Label:
+        break;
+    }
+    auto *l = new QLabel(parent);
+    l->setWordWrap(true);
+    l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    return l;
+}
+
+void applyLook(QWidget *w, Look look) {
+    w->setProperty("look", lookName(look));
+    if (auto *l = qobject_cast<QLabel *>(w); l && look == Look::Board)
+        l->setWordWrap(false);
+    if (auto *l = qobject_cast<QLabel *>(w); l && look == Look::Speech)
+        l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+}
+
+void scaleFont(QWidget *w, Look look, double scale) {
+    QFont f = w->font();
+    f.setPointSizeF(std::max(6.0, kBodyPointSize * fontFactor(look) * scale));
+    f.setBold(look == Look::Title);
+    if (qobject_cast<QListWidget *>(w) || look == Look::Board)
+        f.setFamily(QStringLiteral("IPAGothic")); // fixed width, so "@@@" columns line up
+    w->setFont(f);
+}
+
+void applyControlState(QWidget *w, const Control &c, bool alwaysHidden) {
+    const QSignalBlocker blocker(w);
+    w->setEnabled(c.enabled);
+    w->setVisible(c.visible && !alwaysHidden);
+    if (auto *b = qobject_cast<QPushButton *>(w))
+        b->setText(qs(c.text));
+    else if (auto *l = qobject_cast<QLabel *>(w); l && !l->property("picture").toBool())
+        l->setText(qs(c.text));
+    else if (auto *list = qobject_cast<QListWidget *>(w))
+        syncItems(list, c);
+    else if (auto *combo = qobject_cast<QComboBox *>(w))
+        syncItems(combo, c);
+    else if (auto *s = qobject_cast<QSlider *>(w)) {
+        s->setRange(c.minimum, c.maximum);
+        s->setValue(c.value);
+    } else if (auto *e = qobject_cast<QLineEdit *>(w)) {
+        if (e->text() != qs(c.text))
+            e->setText(qs(c.text));
+    } else if (auto *g = qobject_cast<QGroupBox *>(w))
+        g->setTitle(qs(c.text));
+    syncColors(w, c);
+}
+
+void showPictureFile(QWidget *w, const std::string &path) {
+    auto *label = qobject_cast<QLabel *>(w);
+    if (!label)
+        return;
+    if (path.empty()) {
+        label->clear();
+        return;
+    }
+    QPixmap pixmap;
+    const QString key = qs(path);
+    if (!QPixmapCache::find(key, &pixmap)) {
+        pixmap.load(key);
+        QPixmapCache::insert(key, pixmap);
+    }
+    if (pixmap.isNull()) {
+        label->clear();
+        return;
+    }
+    label->setPixmap(pixmap.scaled(label->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+}
+
+} // namespace velora

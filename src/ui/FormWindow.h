@@ -1,0 +1,55 @@
+#pragma once
+// One game window as a thin view of its screen model: a widget per control, named
+// by the control's name, placed by the window's layout and kept in step with the
+// model through its observer. Clicks, choices, slides and typing go to the game;
+// no rule lives here.
+#include "Game.h"
+#include "WindowLayout.h"
+
+#include <QWidget>
+
+#include <map>
+#include <string>
+
+namespace velora {
+
+class FormWindow : public QWidget {
+    Q_OBJECT
+public:
+    FormWindow(Game &game, ScreenModel &model, const WindowLayout &layout);
+
+    ScreenModel &model() { return model_; }
+    // The widget of a control, or nullptr.
+    QWidget *control(const std::string &name) const;
+    // The game is over: the close box no longer asks the game.
+    void closeForGood();
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+    void moveEvent(QMoveEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void buildControls();
+    QWidget *createControl(const std::string &name, const Control &control);
+    void connectControl(const std::string &name, QWidget *widget, ControlKind kind);
+    void placeUnlaidControls();
+    void relayout();
+    void sync(const std::string &name, Change change);
+    void syncAll();
+    void syncWindow(Change change);
+    void showPicture(const std::string &name);
+
+    Game &game_;
+    ScreenModel &model_;
+    WindowLayout layout_;
+    std::map<std::string, QRect> rects_;
+    std::map<std::string, Look> looks_;
+    std::map<std::string, QWidget *> widgets_;
+    std::vector<std::pair<QWidget *, QRect>> decorations_;
+    QSize designSize_;
+    bool syncing_ = false; // model → widget updates must not echo back as user actions
+    bool closingForGood_ = false;
+};
+
+} // namespace velora

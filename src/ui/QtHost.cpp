@@ -1,0 +1,48 @@
+#include "QtHost.h"
+
+#include <QApplication>
+#include <QEventLoop>
+#include <QMessageBox>
+#include <QThread>
+#include <QTime>
+#include <QTimer>
+
+namespace velora {
+
+void QtHost::waitMs(long ms) {
+    if (ms <= 0 || ended_)
+        return;
+    // Clicks, timers and repaints are handled meanwhile; the loop sleeps in the
+    // window system's poll until the timer ends it.
+    QEventLoop loop;
+    QTimer::singleShot(static_cast<int>(ms), &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+void QtHost::pauseWithoutEvents(long ms) {
+    // Paint what is already on screen (the splash), then hold still.
+    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    if (ms > 0)
+        QThread::msleep(static_cast<unsigned long>(ms));
+}
+
+bool QtHost::askYesNo(const std::string &question) {
+    QWidget *parent = dialogParent_ ? dialogParent_() : nullptr;
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Velora Grand Prix"),
+                    QString::fromStdString(question), QMessageBox::Yes | QMessageBox::No, parent);
+    box.setDefaultButton(QMessageBox::Yes);
+    return box.exec() == QMessageBox::Yes;
+}
+
+double QtHost::secondsSinceMidnight() {
+    return QTime::currentTime().msecsSinceStartOfDay() / 1000.0;
+}
+
+void QtHost::endProgram() {
+    ended_ = true;
+    if (closeAll_)
+        closeAll_();
+    QCoreApplication::exit(0);
+}
+
+} // namespace velora

@@ -1,0 +1,15 @@
+#pragma once
+// The race window Form2: the timing board, the course, the commentary and radio,
+// the car panel, the owner's orders and the speed slider.
+#include "FormWindow.h"
+
+namespace velora {
+
+class RaceWindow : public FormWindow {
+    Q_OBJECT
+public:
+    explicit RaceWindow(Game &game);
+    static const WindowLayout &layout();
+};
+
+} // namespace velora

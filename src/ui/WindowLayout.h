@@ -1,0 +1,41 @@
+#pragma once
+// Where each control of a window sits, in the window's design size. Windows scale
+// the whole layout when resized, so a larger window shows larger, not emptier.
+#include <QRect>
+#include <QSize>
+#include <QString>
+
+#include <span>
+#include <string_view>
+
+namespace velora {
+
+enum class Look {
+    Plain,  // text on the window
+    Panel,  // a sunken display field
+    Title,  // large bold heading
+    Speech, // a speech bubble: what someone says
+    Board,  // a timing-board cell: monospaced, on dark
+    Hidden, // kept for the rules, never on screen (a list used only for sorting)
+};
+
+struct Placement {
+    std::string_view control;
+    QRect rect;
+    Look look = Look::Plain;
+};
+
+// A titled box drawn behind a group of controls; decoration only.
+struct Decoration {
+    QString title;
+    QRect rect;
+};
+
+struct WindowLayout {
+    QSize designSize;
+    std::span<const Placement> placements;
+    std::span<const Decoration> decorations;
+    QSize minimumSize;
+};
+
+} // namespace velora

@@ -1,0 +1,145 @@
+// The windows as views: each is built from its model with every control findable
+// by its name, mirrors the model, forwards the player's actions, and the host's
+// waits keep the windows alive without burning the processor.
+#include "MainWindow.h"
+#include "QtHost.h"
+#include "Theme.h"
+#include "WindowManager.h"
+#include "data/StartUp.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <ctime>
+#include <deque>
+
+namespace velora {
+namespace {
+
+// Real waits and windows; questions answered from a queue instead of a message box.
+class TestHost : public QtHost {
+public:
+    std::deque<bool> answers;
+    std::vector<std::string> questions;
+    void pauseWithoutEvents(long) override {}
+    bool askYesNo(const std::string &q) override {
+        questions.push_back(q);
+        bool a = !answers.empty() && answers.front();
+        if (!answers.empty())
+            answers.pop_front();
+        return a;
+    }
+};
+
+struct Fixture : ::testing::Test {
+    TestHost host;
+    Game game{host};
+    WindowManager windows{game};
+    void SetUp() override { startUp(game, QCoreApplication::applicationDirPath().toStdString()); }
+};
+
+TEST_F(Fixture, EveryWindowHasAWidgetNamedForEachOfItsControls) {
+    for (ScreenModel *model : game.screens.all()) {
+        SCOPED_TRACE(model->formName());
+        FormWindow &w = windows.window(model->formName());
+        for (const std::string &name : model->controlNames()) {
+            QWidget *found = w.findChild<QWidget *>(QString::fromStdString(name));
+            ASSERT_NE(found, nullptr) << name;
+            EXPECT_EQ(found, w.control(name));
+        }
+    }
+}
+
+TEST_F(Fixture, MainScreenOpensAfterTheSplashAndMirrorsItsModel) {
+    EXPECT_FALSE(windows.isOpen(kSplash));
+    ASSERT_TRUE(windows.isOpen(kMainForm));
+    FormWindow &w = windows.window(kMainForm);
+    auto *greeting = qobject_cast<QLabel *>(w.control("Label5(0)"));
+    ASSERT_NE(greeting, nullptr);
+    EXPECT_EQ(greeting->text().toStdString(), game.screens.main.text("Label5(0)"));
+    EXPECT_FALSE(greeting->text().isEmpty());
+
+    game.screens.main.setText("Label6", "123 i");
+    EXPECT_EQ(qobject_cast<QLabel *>(w.control("Label6"))->text(), QStringLiteral("123 i"));
+    game.screens.main.setEnabled("Command23", false);
+    EXPECT_FALSE(w.control("Command23")->isEnabled());
+    game.screens.main.setBackColor("Label4", kYellow);
+    EXPECT_TRUE(w.control("Label4")->styleSheet().contains("#ffff00"));
+}
+
+TEST_F(Fixture, CloseBoxOfTheMainScreenIsRefused) {
+    FormWindow &w = windows.window(kMainForm);
+    EXPECT_FALSE(w.close());
+    EXPECT_TRUE(w.isVisible());
+}
+
+TEST_F(Fixture, ClickOnTheSettingsButtonOpensTheSettingsWindow) {
+    auto *button = qobject_cast<QPushButton *>(windows.window(kMainForm).control("Command20"));
+    ASSERT_NE(button, nullptr);
+    button->click();
+    EXPECT_TRUE(game.screens.settings.shown());
+    EXPECT_TRUE(windows.isOpen(kSettingsForm));
+}
+
+TEST_F(Fixture, DisabledButtonDoesNotReachTheGame) {
+    int clicks = 0;
+    game.events.on(kMainForm, "Command21", [&](Game &) { ++clicks; });
+    game.screens.main.setEnabled("Command21", false);
+    qobject_cast<QPushButton *>(windows.window(kMainForm).control("Command21"))->click();
+    EXPECT_EQ(clicks, 0);
+    game.screens.main.setEnabled("Command21", true);
+    qobject_cast<QPushButton *>(windows.window(kMainForm).control("Command21"))->click();
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(Fixture, WaitLetsOtherHandlersRunAndLeavesTheProcessorIdle) {
+    bool clickedDuringWait = false;
+    game.events.on(kMainForm, "Command21", [&](Game &) { clickedDuringWait = true; });
+    game.screens.main.setEnabled("Command21", true);
+    QTimer::singleShot(50, [&] {
+        qobject_cast<QPushButton *>(windows.window(kMainForm).control("Command21"))->click();
+    });
+    QElapsedTimer wall;
+    wall.start();
+    std::clock_t cpuBefore = std::clock();
+    host.waitMs(400);
+    double cpuMs = 1000.0 * double(std::clock() - cpuBefore) / CLOCKS_PER_SEC;
+    EXPECT_TRUE(clickedDuringWait);
+    EXPECT_GE(wall.elapsed(), 390);
+    EXPECT_LT(cpuMs, 0.5 * double(wall.elapsed())) << "the wait spins the processor";
+}
+
+TEST_F(Fixture, ResizedMainWindowScalesItsControls) {
+    FormWindow &w = windows.window(kMainForm);
+    w.resize(1280, 800);
+    int narrow = w.control("Label5(0)")->width();
+    w.resize(1920, 1200);
+    EXPECT_GT(w.control("Label5(0)")->width(), narrow);
+}
+
+// Not a check: with VELORA_SCREENSHOT_DIR set, saves each window as a picture to
+// look at (the README's screenshot comes from here).
+TEST_F(Fixture, SavesScreenshotsWhenAsked) {
+    const QString dir = qEnvironmentVariable("VELORA_SCREENSHOT_DIR");
+    if (dir.isEmpty())
+        GTEST_SKIP() << "set VELORA_SCREENSHOT_DIR to save screenshots";
+    for (ScreenModel *model : game.screens.all()) {
+        FormWindow &w = windows.window(model->formName());
+        w.grab().save(dir + "/" + QString::fromStdString(model->formName()) + ".png");
+    }
+}
+
+} // namespace
+} // namespace velora
+
+int main(int argc, char **argv) {
+    QApplication app(argc, argv);
+    velora::applyTheme(app);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
