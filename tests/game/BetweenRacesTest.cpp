@@ -127,7 +127,14 @@ TEST_F(BetweenRaces, StandingsLinesInEveryVariant) {
         for (auto [index, points] : c.points)
             (c.teams ? game.team(index).pointsHistory[0] : game.driver(index).pointsHistory[0]) =
                 static_cast<int16_t>(points);
-        compareAgainst(c.teams, c.subject);
+        if (c.teams)
+            compareTeam();
+        else if (c.subject == player().firstDriver)
+            compareFirst();
+        else if (c.subject == player().secondDriver)
+            compareSecond();
+        else
+            compareTest();
         game.state.dialogueStep = static_cast<int16_t>(c.steps[0]);
         for (int press = 0; press < 3; ++press) {
             ASSERT_EQ(game.state.dialogueStep, c.steps[press]);
@@ -142,9 +149,11 @@ TEST_F(BetweenRaces, StandingsLinesInEveryVariant) {
 TEST_F(BetweenRaces, AMissingTieCountReadsLikeNoRival) {
     player().pointsHistory[0] = 12;
     game.driver(4).pointsHistory[0] = 7;
-    game.mainVars.standing = StandingComparison{};
-    game.mainVars.standing.countAhead = 3;
-    game.mainVars.standing.countBehind = 2;
+    for (StandingResult *r : {&game.mainVars.standing.team, &game.mainVars.standing.firstDriver}) {
+        *r = StandingResult{};
+        r->countAhead = 3;
+        r->countBehind = 2;
+    }
     EXPECT_EQ(aheadLine(game, Subject::Team),
               "これまでの獲得ポイントは12ポイントで首位です！ <次へ>");
     EXPECT_EQ(behindLine(game, Subject::Team), "私たちが最下位のようです・・・。<次へ>");

@@ -10,10 +10,6 @@ namespace {
 
 using NextSeason = SeasonWorld;
 
-int16_t enginePrice(Game &game, int maker) {
-    return supplyPrice(game.tables.engines[maker].devFactor);
-}
-
 TEST_F(NextSeason, TheSecretaryLeadsThroughTheTalks) {
     player().pointsHistory[0] = 0; // every driver in case none, good form
     const std::pair<int, std::string> lines[] = {
@@ -133,7 +129,7 @@ TEST_F(NextSeason, OwnEngineTeamsPayForTheirDevelopment) {
         game.team(team).engineHistory[1] = maker;
         game.tables.engines[maker].devFactor = 0.995;
         game.state.money = 300;
-        const int16_t price = enginePrice(game, maker);
+        const int16_t price = engineSupplyPrice(game, maker);
         game.screens.main.setEnabled("Command19", false);
         press(253);
         EXPECT_EQ(said("Label9"), "E" + numberText(maker));
@@ -174,7 +170,7 @@ TEST_F(NextSeason, OtherTeamsChooseEngineAndTyre) {
     pressOn();
     EXPECT_EQ(line(), "おめでとうございます。E9との契約、うまくいきましたね。");
     EXPECT_EQ(said("Label9"), "E9");
-    EXPECT_EQ(game.state.money, 100 - enginePrice(game, 9));
+    EXPECT_EQ(game.state.money, 100 - engineSupplyPrice(game, 9));
     EXPECT_FALSE(enabled("Command19"));
     EXPECT_EQ(game.state.dialogueStep, 255);
 
@@ -195,7 +191,7 @@ TEST_F(NextSeason, OtherTeamsChooseEngineAndTyre) {
     EXPECT_EQ(game.state.dialogueStep, 260);
     pressOn();
     EXPECT_EQ(said("Label11"), "Y3");
-    EXPECT_EQ(game.state.money, before - supplyPrice(game.tables.tyres[3].devFactor));
+    EXPECT_EQ(game.state.money, before - tyreSupplyPrice(game, 3));
     EXPECT_FALSE(enabled("Command22"));
     EXPECT_EQ(game.state.dialogueStep, 265);
 }
@@ -256,12 +252,12 @@ TEST_F(NextSeason, AnEngineBuilderIsPaidByEveryRivalOnItsEngine) {
     game.tables.engines[8].devFactor = 0.99;
     for (int i = 0; i < kTeams; ++i)
         game.team(i).pointsHistory[1] = 60; // everyone keeps engine and tyre
-    game.team(5).engineHistory[0] = 8;
+    game.team(5).engineHistory[0] = 8;      // with team 8's own choice of maker 8, three rivals pay
     game.team(9).engineHistory[0] = 8;
     game.state.money = 10;
     press(265);
-    EXPECT_EQ(game.state.money, 10 + 2 * enginePrice(game, 8));
-    EXPECT_EQ(said("Label6"), numberText(10 + 2 * enginePrice(game, 8)) + " i");
+    EXPECT_EQ(game.state.money, 10 + 3 * engineSupplyPrice(game, 8));
+    EXPECT_EQ(said("Label6"), numberText(10 + 3 * engineSupplyPrice(game, 8)) + " i");
     EXPECT_EQ(host.waits.size(), 9u);
 }
 

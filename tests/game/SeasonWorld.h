@@ -22,6 +22,8 @@ struct SeasonWorld : ::testing::Test {
             t.drivers[i].driverNo = static_cast<int16_t>(i);
             t.drivers[i].name = "D" + numberText(i);
             t.drivers[i].condition = 1.0;
+            t.drivers[i].straightFactor = 1.001 + 0.0007 * (i % 13);
+            t.drivers[i].cornerFactor = 1.002 + 0.0003 * (i % 7);
         }
         for (int i = 0; i < kTeams; ++i) {
             TeamRecord &team = t.teams[i];
@@ -38,6 +40,7 @@ struct SeasonWorld : ::testing::Test {
         for (int e = 0; e < kEngineEntries; ++e) {
             t.engines[e].name = "E" + numberText(e);
             t.engines[e].devFactor = 1.0;
+            t.engines[e].price = static_cast<int16_t>(100 + 10 * e);
         }
         for (int y = 0; y < kTyreEntries; ++y) {
             t.tyres[y].name = "Y" + numberText(y);
@@ -62,14 +65,14 @@ struct SeasonWorld : ::testing::Test {
     void pressOn() { game.steps.run(game, game.state.dialogueStep); }
 
     // The comparison the standings routines make, from the points in the tables;
-    // the steps read it from mainVars.standing.
-    void compareAgainst(bool teams, int subject) {
+    // the steps read it from mainVars.standing. Helpers for the four subjects below.
+    void compareAgainst(StandingResult &into, bool teams, int subject) {
         const int n = teams ? kTeams : kDrivers;
         auto points = [&](int i) {
             return teams ? game.tables.teams[i].pointsHistory[0]
                          : game.tables.drivers[i].pointsHistory[0];
         };
-        StandingComparison c;
+        StandingResult c;
         int bestBehind = 1000, bestAhead = -1000;
         for (int i = 0; i < n; ++i) {
             const int gap = points(subject) - points(i);
@@ -94,7 +97,17 @@ struct SeasonWorld : ::testing::Test {
             c.aheadTieCount += points(i) == points(c.nearestAhead);
             c.behindTieCount += points(i) == points(c.nearestBehind);
         }
-        game.mainVars.standing = c;
+        into = c;
+    }
+    void compareTeam() { compareAgainst(game.mainVars.standing.team, true, game.state.playerTeam); }
+    void compareFirst() {
+        compareAgainst(game.mainVars.standing.firstDriver, false, player().firstDriver);
+    }
+    void compareSecond() {
+        compareAgainst(game.mainVars.standing.secondDriver, false, player().secondDriver);
+    }
+    void compareTest() {
+        compareAgainst(game.mainVars.standing.testDriver, false, player().testDriver);
     }
 };
 

@@ -1,13 +1,39 @@
 #include "management/Prices.h"
 
 #include "Game.h"
+#include "data/Basic.h"
 
 namespace velora {
 
-int16_t supplyPrice(double) { return 0; }
+int16_t supplyPrice(int16_t listPrice, double devFactor) {
+    return toInt16(basicInt(listPrice - (devFactor - 1) * 10000));
+}
 
-int16_t teamPrice(Game&, int) { return 0; }
+int16_t supplyPrice(double devFactor) {
+    return supplyPrice(100, devFactor);
+}
 
-int16_t contractFee(Game&, int) { return 0; }
+int16_t engineSupplyPrice(Game &game, int engineMaker) {
+    const EngineRecord &e = game.tables.engines.at(engineMaker);
+    return supplyPrice(e.price, e.devFactor);
+}
+
+int16_t tyreSupplyPrice(Game &game, int tyreMaker) {
+    return supplyPrice(game.tables.tyres.at(tyreMaker).devFactor);
+}
+
+int16_t teamPrice(Game &, int) {
+    return 0;
+}
+
+int abilityGap(Game &game, int driver) {
+    const DriverRecord &d = game.driver(driver);
+    const double g = ((d.straightFactor - 1) + (d.cornerFactor - 1)) / 2 + (d.condition - 1);
+    return static_cast<int>(basicInt(g * 10000));
+}
+
+int16_t contractFee(Game &game, int driver) {
+    return toInt16(150 - abilityGap(game, driver));
+}
 
 } // namespace velora

@@ -4,7 +4,6 @@
 #include "Game.h"
 #include "data/Basic.h"
 #include "management/Development.h"
-#include "management/HomeDrivers.h"
 #include "management/MainScreen.h"
 #include "management/PitPlanning.h"
 #include "management/Standings.h"
@@ -87,8 +86,7 @@ void step178(Game &g) {
     askToSave(g);
     g.screens.main.setText("Label10", numberText(g.state.season) + "年目");
     g.state.round = addInt16(g.state.round, 1);
-    presentCourse(g, g.state.round);
-    announceHomeDrivers(g);
+    presentCourse(g, g.state.round); // ends with the home drivers' line
     g.state.dialogueStep = 179;
 }
 

@@ -41,13 +41,6 @@ int ownEngineOf(int team) {
     }
 }
 
-int16_t enginePrice(Game &g, int maker) {
-    return supplyPrice(g.tables.engines.at(maker).devFactor);
-}
-int16_t tyrePrice(Game &g, int maker) {
-    return supplyPrice(g.tables.tyres.at(maker).devFactor);
-}
-
 // Money after a charge; the balance stops at the 16-bit bounds instead of wrapping.
 void charge(Game &g, int amount) {
     g.state.money = toInt16(static_cast<double>(g.state.money) - amount);
@@ -123,7 +116,7 @@ void step253(Game &g) {
     g.mainVars.engineCursor = toInt16(g.playerTeam().engineHistory[1]);
     const int own = ownEngineOf(team);
     if (own >= 0) {
-        const int16_t price = enginePrice(g, own);
+        const int16_t price = engineSupplyPrice(g, own);
         g.screens.main.setText("Label9", g.tables.engines[own].name);
         say(g, "自社製エンジンの開発を続けるために" + numberText(price) + "i必要となります。", 255);
         charge(g, price);
@@ -141,7 +134,7 @@ void step254(Game &g) {
         return;
     g.screens.main.setEnabled("Command19", false);
     g.screens.main.setText("Label9", name);
-    charge(g, enginePrice(g, maker));
+    charge(g, engineSupplyPrice(g, maker));
     say(g,
         "おめでとうございます。" + g.tables.engines.at(g.engineOf(g.state.playerTeam)).name +
             "との契約、うまくいきましたね。",
@@ -161,7 +154,7 @@ void step260(Game &g) {
     const int maker = g.tyreOf(g.state.playerTeam);
     g.screens.main.setEnabled("Command22", false);
     g.screens.main.setText("Label11", g.tables.tyres.at(maker).name);
-    charge(g, tyrePrice(g, maker));
+    charge(g, tyreSupplyPrice(g, maker));
     g.state.dialogueStep = 265;
 }
 
@@ -208,7 +201,7 @@ void announceRivalSuppliers(Game &g) {
                                                     "、タイヤ供給メーカーとして" + tyre +
                                                     "と、契約しました。");
             if (playerBuildsEngines && engine == playerEngine) {
-                g.state.money = addInt16(g.state.money, enginePrice(g, engine));
+                g.state.money = addInt16(g.state.money, engineSupplyPrice(g, engine));
                 showMoney(g);
             }
         }

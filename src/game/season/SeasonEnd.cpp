@@ -46,7 +46,7 @@ void step213(Game &g) {
 // Next season's target is the team just ahead in the final table, read from the
 // team comparison made at 214.
 void step215(Game &g) {
-    const StandingComparison &c = g.mainVars.standing;
+    const StandingResult &c = g.mainVars.standing.team;
     if (c.countAhead == 0)
         say(g, "来シーズンも連覇に向けて頑張っていきましょう！<次へ>", 216);
     else

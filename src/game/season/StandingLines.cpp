@@ -40,6 +40,21 @@ std::string num(int x) {
     return numberText(x);
 }
 
+const StandingResult &resultOf(Game &game, Subject subject) {
+    const StandingComparison &c = game.mainVars.standing;
+    switch (subject) {
+    case Subject::Team:
+        return c.team;
+    case Subject::FirstDriver:
+        return c.firstDriver;
+    case Subject::SecondDriver:
+        return c.secondDriver;
+    case Subject::TestDriver:
+        return c.testDriver;
+    }
+    return c.team;
+}
+
 } // namespace
 
 void compareStanding(Game &game, Subject subject) {
@@ -62,7 +77,7 @@ void compareStanding(Game &game, Subject subject) {
 // A tie count of 0 beside a count that is not 0 cannot come from the comparison;
 // it reads like the count-0 line, as it always has.
 std::string aheadLine(Game &game, Subject subject) {
-    const StandingComparison &c = game.mainVars.standing;
+    const StandingResult &c = resultOf(game, subject);
     const Entry self = entryOf(game, subject, subjectIndex(game, subject));
     const bool team = subject == Subject::Team;
     const std::string rank = num(c.countAhead + 1);
@@ -87,7 +102,7 @@ std::string aheadLine(Game &game, Subject subject) {
 }
 
 std::string tiedLine(Game &game, Subject subject) {
-    const StandingComparison &c = game.mainVars.standing;
+    const StandingResult &c = resultOf(game, subject);
     const bool team = subject == Subject::Team;
     if (c.countTied <= 0)
         return "単独の" + num(c.countAhead + 1) + "位です。<次へ>";
@@ -107,7 +122,7 @@ std::string tiedLine(Game &game, Subject subject) {
 }
 
 std::string behindLine(Game &game, Subject subject) {
-    const StandingComparison &c = game.mainVars.standing;
+    const StandingResult &c = resultOf(game, subject);
     const Entry self = entryOf(game, subject, subjectIndex(game, subject));
     const bool team = subject == Subject::Team;
     if (c.countBehind == 0 || c.behindTieCount < 1)
@@ -128,7 +143,7 @@ std::string behindLine(Game &game, Subject subject) {
 }
 
 std::string finalRankingLine(Game &game, Subject subject) {
-    const StandingComparison &c = game.mainVars.standing;
+    const StandingResult &c = resultOf(game, subject);
     const Entry self = entryOf(game, subject, subjectIndex(game, subject));
     const std::string points = num(self.points);
     if (c.countAhead == 0) {

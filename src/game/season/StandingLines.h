@@ -12,7 +12,7 @@ class Game;
 // Whose standing is read out: the team, or the driver in one of its three seats.
 enum class Subject { Team, FirstDriver, SecondDriver, TestDriver };
 
-// Runs the compare routine of the subject (its result lands in mainVars.standing).
+// Runs the compare routine of the subject (its result lands in its part of mainVars.standing).
 void compareStanding(Game &game, Subject subject);
 
 // Between races: the rival ahead, the rivals level, the rival behind.
