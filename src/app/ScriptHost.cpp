@@ -13,7 +13,7 @@ void ScriptHost::waitMs(long ms) {
     for (auto it = first; it != last; ++it)
         due.push_back(std::move(it->second));
     scheduled_.erase(first, last);
-    for (auto &action : due)
+    for (auto& action : due)
         action();
 }
 
@@ -22,7 +22,7 @@ void ScriptHost::pauseWithoutEvents(long ms) {
         clockMs_ += static_cast<double>(ms);
 }
 
-bool ScriptHost::askYesNo(const std::string &question) {
+bool ScriptHost::askYesNo(const std::string& question) {
     bool answer = false;
     if (!answers_.empty()) {
         answer = answers_.front();

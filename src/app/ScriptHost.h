@@ -15,11 +15,11 @@ namespace velora {
 
 class ScriptHost : public Host {
 public:
-    explicit ScriptHost(std::ostream &out) : out_(out) {}
+    explicit ScriptHost(std::ostream& out) : out_(out) {}
 
     void waitMs(long ms) override;
     void pauseWithoutEvents(long ms) override;
-    bool askYesNo(const std::string &question) override;
+    bool askYesNo(const std::string& question) override;
     double secondsSinceMidnight() override { return clockMs_ / 1000.0; }
     void endProgram() override { ended_ = true; }
 
@@ -29,11 +29,18 @@ public:
     void queueAnswer(bool yes) { answers_.push_back(yes); }
     void setAutomaticAnswer(int answer) { automatic_ = answer; } // -1 none, 0 no, 1 yes
     bool unanswered() const { return unanswered_; }
+    // A new program run: pending actions and answers are dropped.
+    void resetRun() {
+        scheduled_.clear();
+        answers_.clear();
+        unanswered_ = false;
+        ended_ = false;
+    }
     // Runs the action inside the wait with this running number (counted from 1).
     void duringWait(long long waitNumber, std::function<void()> action);
 
 private:
-    std::ostream &out_;
+    std::ostream& out_;
     double clockMs_ = 10.0 * 3600 * 1000; // the game starts at ten in the morning
     long long waits_ = 0;
     std::deque<bool> answers_;

@@ -8,7 +8,7 @@
 namespace velora {
 namespace {
 
-std::vector<std::string> split(const std::string &line) {
+std::vector<std::string> split(const std::string& line) {
     std::istringstream in(line);
     std::vector<std::string> words;
     for (std::string w; in >> w;)
@@ -17,7 +17,7 @@ std::vector<std::string> split(const std::string &line) {
 }
 
 // Everything after the first `skip` words, as written.
-std::string rest(const std::string &line, size_t skip) {
+std::string rest(const std::string& line, size_t skip) {
     std::istringstream in(line);
     std::string w;
     for (size_t i = 0; i < skip && in >> w; ++i) {
@@ -28,40 +28,40 @@ std::string rest(const std::string &line, size_t skip) {
     return start == std::string::npos ? "" : text.substr(start);
 }
 
-void need(const std::vector<std::string> &words, size_t count, const char *usage) {
+void need(const std::vector<std::string>& words, size_t count, const char* usage) {
     if (words.size() < count)
         throw ScriptError(std::string("usage: ") + usage);
 }
 
 } // namespace
 
-ScriptRunner::ScriptRunner(std::ostream &out, std::string programFolder)
+ScriptRunner::ScriptRunner(std::ostream& out, std::string programFolder)
     : out_(out), folder_(std::move(programFolder)), host_(out) {
-    for (const char *c : {"Label5(0)", "Label5(1)", "Label5(3)", "Label5(4)"})
+    for (const char* c : {"Label5(0)", "Label5(1)", "Label5(3)", "Label5(4)"})
         tracedControls_.insert(std::string(kMainForm) + "." + c);
 }
 
 ScriptRunner::~ScriptRunner() = default;
 
-int ScriptRunner::number(const std::string &word) {
+int ScriptRunner::number(const std::string& word) {
     try {
         size_t used = 0;
         int value = std::stoi(word, &used);
         if (used == word.size())
             return value;
-    } catch (const std::exception &) {
+    } catch (const std::exception&) {
     }
     throw ScriptError("not a number: " + word);
 }
 
-void ScriptRunner::run(std::istream &script) {
+void ScriptRunner::run(std::istream& script) {
     for (std::string line; std::getline(script, line);) {
         ++lineNo_;
         if (!line.empty() && line.back() == '\r')
             line.pop_back();
         try {
             runLine(line);
-        } catch (const ScriptError &e) {
+        } catch (const ScriptError& e) {
             throw ScriptError("line " + std::to_string(lineNo_) + ": " + e.what());
         }
         if (host_.ended()) {
@@ -71,11 +71,11 @@ void ScriptRunner::run(std::istream &script) {
     }
 }
 
-void ScriptRunner::runLine(const std::string &line) {
+void ScriptRunner::runLine(const std::string& line) {
     std::vector<std::string> words = split(line);
     if (words.empty() || words[0][0] == '#')
         return;
-    const std::string &verb = words[0];
+    const std::string& verb = words[0];
     if (verb == "type" || verb == "expect") {
         // Texts may hold blanks: keep them as written.
         need(words, 3, "type|expect FORM CONTROL ...");
@@ -93,8 +93,8 @@ void ScriptRunner::runLine(const std::string &line) {
         throw ScriptError("a question came with no answer queued (use answer or auto)");
 }
 
-void ScriptRunner::runCommand(const std::vector<std::string> &w) {
-    const std::string &verb = w[0];
+void ScriptRunner::runCommand(const std::vector<std::string>& w) {
+    const std::string& verb = w[0];
     if (verb == "seed") {
         need(w, 2, "seed N");
         if (game_)
@@ -124,20 +124,26 @@ void ScriptRunner::runCommand(const std::vector<std::string> &w) {
         host_.duringWait(host_.waitsSoFar() + number(w[1]), [this, action, line] {
             try {
                 runAction(action);
-            } catch (const ScriptError &e) {
+            } catch (const ScriptError& e) {
                 throw ScriptError(std::string(e.what()) + " (scheduled on line " +
                                   std::to_string(line) + ")");
             }
         });
+    } else if (verb == "restart") {
+        // A new program run: the world is made afresh, only files on disk remain.
+        game_.reset();
+        host_.resetRun();
+        out_ << "[restart]\n";
+        startIfNeeded();
     } else {
         startIfNeeded();
         runAction(w);
     }
 }
 
-void ScriptRunner::runAction(const std::vector<std::string> &w) {
-    const std::string &verb = w[0];
-    Game &g = *game_;
+void ScriptRunner::runAction(const std::vector<std::string>& w) {
+    const std::string& verb = w[0];
+    Game& g = *game_;
     if (verb == "press") {
         need(w, 3, "press FORM CONTROL [TIMES]");
         int times = w.size() > 3 ? number(w[3]) : 1;
@@ -178,7 +184,7 @@ void ScriptRunner::runAction(const std::vector<std::string> &w) {
         out_ << w[1] << "." << w[2] << " = " << g.screens.byName(w[1]).text(w[2]) << '\n';
     } else if (verb == "expect") {
         need(w, 4, "expect FORM CONTROL = TEXT");
-        const std::string &shown = g.screens.byName(w[1]).text(w[2]);
+        const std::string& shown = g.screens.byName(w[1]).text(w[2]);
         if (shown != w[3])
             throw ScriptError("expected " + w[1] + "." + w[2] + " = " + w[3] + " but it shows " +
                               shown);
@@ -188,7 +194,7 @@ void ScriptRunner::runAction(const std::vector<std::string> &w) {
             throw ScriptError("expected step " + w[1] + " but the step is " +
                               numberText(g.state.dialogueStep));
     } else if (verb == "state") {
-        const GameState &s = g.state;
+        const GameState& s = g.state;
         out_ << "[season " << s.season << ", round " << s.round << ", money " << s.money
              << ", team " << s.playerTeam << ", step " << s.dialogueStep << "]\n";
     } else {
@@ -200,17 +206,17 @@ void ScriptRunner::startIfNeeded() {
     if (game_)
         return;
     game_ = std::make_unique<Game>(host_, seed_);
-    for (ScreenModel *model : game_->screens.all())
+    for (ScreenModel* model : game_->screens.all())
         watch(*model);
     startUp(*game_, folder_);
 }
 
-bool ScriptRunner::traced(const std::string &form, const std::string &control) const {
+bool ScriptRunner::traced(const std::string& form, const std::string& control) const {
     return tracedForms_.count(form) || tracedControls_.count(form + "." + control);
 }
 
-void ScriptRunner::watch(ScreenModel &model) {
-    model.addObserver([this](const ScreenModel &m, const std::string &control, Change change) {
+void ScriptRunner::watch(ScreenModel& model) {
+    model.addObserver([this](const ScreenModel& m, const std::string& control, Change change) {
         if (change == Change::WindowShown)
             out_ << "[" << m.formName() << (m.shown() ? " opens]" : " closes]") << '\n';
         else if (change == Change::Text && traced(m.formName(), control))

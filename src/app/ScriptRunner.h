@@ -17,6 +17,7 @@
 //   expect FORM CONTROL = TEXT  stop with an error unless the control shows TEXT
 //   expect-step N               stop with an error unless dialogueStep is N
 //   state                       print the season, round, money, team and step
+//   restart                     quit and start the program again in the same folder
 //
 // The transcript prints the secretary's and drivers' lines, every question with its
 // answer, windows opening and closing, and whatever is traced.
@@ -39,23 +40,23 @@ struct ScriptError : std::runtime_error {
 
 class ScriptRunner {
 public:
-    ScriptRunner(std::ostream &out, std::string programFolder);
+    ScriptRunner(std::ostream& out, std::string programFolder);
     ~ScriptRunner();
 
     // Runs the whole script; throws ScriptError with the line number on a fault.
-    void run(std::istream &script);
-    Game *game() { return game_.get(); }
+    void run(std::istream& script);
+    Game* game() { return game_.get(); }
 
 private:
-    void runLine(const std::string &line);
-    void runCommand(const std::vector<std::string> &words);
-    void runAction(const std::vector<std::string> &words);
+    void runLine(const std::string& line);
+    void runCommand(const std::vector<std::string>& words);
+    void runAction(const std::vector<std::string>& words);
     void startIfNeeded();
-    void watch(ScreenModel &model);
-    bool traced(const std::string &form, const std::string &control) const;
-    static int number(const std::string &word);
+    void watch(ScreenModel& model);
+    bool traced(const std::string& form, const std::string& control) const;
+    static int number(const std::string& word);
 
-    std::ostream &out_;
+    std::ostream& out_;
     std::string folder_;
     ScriptHost host_;
     std::unique_ptr<Game> game_;

@@ -14,7 +14,7 @@ namespace {
 
 // The save file lives beside the program; an installed copy usually cannot write
 // there, and then it lives in the player's data folder.
-std::string saveFolderFor(const QString &programFolder) {
+std::string saveFolderFor(const QString& programFolder) {
     if (QFileInfo(programFolder).isWritable())
         return programFolder.toStdString();
     QString data = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
@@ -24,7 +24,7 @@ std::string saveFolderFor(const QString &programFolder) {
 
 } // namespace
 
-int main(int argc, char *argv[]) {
+int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     app.setApplicationName(QStringLiteral("Velora Grand Prix"));
     app.setOrganizationName(QStringLiteral("Velora"));

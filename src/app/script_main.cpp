@@ -9,7 +9,7 @@
 #include <fstream>
 #include <iostream>
 
-int main(int argc, char *argv[]) {
+int main(int argc, char* argv[]) {
     std::string folder = std::filesystem::current_path().string();
     std::string scriptPath;
     for (int i = 1; i < argc; ++i) {
@@ -31,7 +31,7 @@ int main(int argc, char *argv[]) {
     velora::ScriptRunner runner(std::cout, folder);
     try {
         runner.run(script);
-    } catch (const velora::ScriptError &e) {
+    } catch (const velora::ScriptError& e) {
         std::cout.flush();
         std::cerr << "velora-script: " << scriptPath << ": " << e.what() << '\n';
         return 2;

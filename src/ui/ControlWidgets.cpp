@@ -16,7 +16,7 @@ namespace {
 
 constexpr double kBodyPointSize = 10.0;
 
-QString qs(const std::string &s) {
+QString qs(const std::string& s) {
     return QString::fromStdString(s);
 }
 
@@ -24,7 +24,7 @@ QString colorName(uint32_t rgb) {
     return QStringLiteral("#%1").arg(rgb & 0xFFFFFFu, 6, 16, QChar('0'));
 }
 
-const char *lookName(Look look) {
+const char* lookName(Look look) {
     switch (look) {
     case Look::Panel:
         return "panel";
@@ -53,9 +53,9 @@ double fontFactor(Look look) {
     }
 }
 
-void syncItems(QListWidget *list, const Control &c) {
+void syncItems(QListWidget* list, const Control& c) {
     QStringList items;
-    for (const std::string &item : c.items)
+    for (const std::string& item : c.items)
         items << qs(item);
     QStringList shown;
     for (int i = 0; i < list->count(); ++i)
@@ -67,9 +67,9 @@ void syncItems(QListWidget *list, const Control &c) {
     list->setCurrentRow(c.listIndex);
 }
 
-void syncItems(QComboBox *combo, const Control &c) {
+void syncItems(QComboBox* combo, const Control& c) {
     QStringList items;
-    for (const std::string &item : c.items)
+    for (const std::string& item : c.items)
         items << qs(item);
     QStringList shown;
     for (int i = 0; i < combo->count(); ++i)
@@ -83,7 +83,7 @@ void syncItems(QComboBox *combo, const Control &c) {
     combo->setPlaceholderText(qs(c.text));
 }
 
-void syncColors(QWidget *w, const Control &c) {
+void syncColors(QWidget* w, const Control& c) {
     QString style;
     if (c.backColor != kDefaultColor)
         style += QStringLiteral("background-color: %1;").arg(colorName(c.backColor));
@@ -93,24 +93,34 @@ void syncColors(QWidget *w, const Control &c) {
         w->setStyleSheet(style);
 }
 
+// An empty speech bubble fades to an outline: nobody is talking.
+void markSilent(QLabel* label, bool silent) {
+    if (label->property("look").toString() != QLatin1String("speech") ||
+        label->property("silent").toBool() == silent)
+        return;
+    label->setProperty("silent", silent);
+    label->style()->unpolish(label);
+    label->style()->polish(label);
+}
+
 } // namespace
 
-QWidget *createControlWidget(ControlKind kind, QWidget *parent) {
+QWidget* createControlWidget(ControlKind kind, QWidget* parent) {
     switch (kind) {
     case ControlKind::Button: {
-        auto *b = new QPushButton(parent);
+        auto* b = new QPushButton(parent);
         b->setFocusPolicy(Qt::StrongFocus);
         return b;
     }
     case ControlKind::Picture: {
-        auto *l = new QLabel(parent);
+        auto* l = new QLabel(parent);
         l->setAlignment(Qt::AlignCenter);
         l->setProperty("picture", true);
         return l;
     }
     case ControlKind::List:
     case ControlKind::SortedList: {
-        auto *l = new QListWidget(parent);
+        auto* l = new QListWidget(parent);
         l->setSelectionMode(QAbstractItemView::NoSelection);
         l->setFocusPolicy(Qt::NoFocus);
         return l;
@@ -118,7 +128,7 @@ QWidget *createControlWidget(ControlKind kind, QWidget *parent) {
     case ControlKind::Combo:
         return new QComboBox(parent);
     case ControlKind::Slider: {
-        auto *s = new QSlider(Qt::Horizontal, parent);
+        auto* s = new QSlider(Qt::Horizontal, parent);
         s->setTickPosition(QSlider::TicksBelow);
         s->setPageStep(1);
         return s;
@@ -130,54 +140,55 @@ QWidget *createControlWidget(ControlKind kind, QWidget *parent) {
     case ControlKind::Label:
         break;
     }
-    auto *l = new QLabel(parent);
+    auto* l = new QLabel(parent);
     l->setWordWrap(true);
     l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     return l;
 }
 
-void applyLook(QWidget *w, Look look) {
+void applyLook(QWidget* w, Look look) {
     w->setProperty("look", lookName(look));
-    if (auto *l = qobject_cast<QLabel *>(w); l && look == Look::Board)
+    if (auto* l = qobject_cast<QLabel*>(w); l && look == Look::Board)
         l->setWordWrap(false);
-    if (auto *l = qobject_cast<QLabel *>(w); l && look == Look::Speech)
+    if (auto* l = qobject_cast<QLabel*>(w); l && look == Look::Speech)
         l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 }
 
-void scaleFont(QWidget *w, Look look, double scale) {
+void scaleFont(QWidget* w, Look look, double scale) {
     QFont f = w->font();
     f.setPointSizeF(std::max(6.0, kBodyPointSize * fontFactor(look) * scale));
     f.setBold(look == Look::Title);
-    if (qobject_cast<QListWidget *>(w) || look == Look::Board)
+    if (qobject_cast<QListWidget*>(w) || look == Look::Board)
         f.setFamily(QStringLiteral("IPAGothic")); // fixed width, so "@@@" columns line up
     w->setFont(f);
 }
 
-void applyControlState(QWidget *w, const Control &c, bool alwaysHidden) {
+void applyControlState(QWidget* w, const Control& c, bool alwaysHidden) {
     const QSignalBlocker blocker(w);
     w->setEnabled(c.enabled);
     w->setVisible(c.visible && !alwaysHidden);
-    if (auto *b = qobject_cast<QPushButton *>(w))
+    if (auto* b = qobject_cast<QPushButton*>(w))
         b->setText(qs(c.text));
-    else if (auto *l = qobject_cast<QLabel *>(w); l && !l->property("picture").toBool())
+    else if (auto* l = qobject_cast<QLabel*>(w); l && !l->property("picture").toBool()) {
         l->setText(qs(c.text));
-    else if (auto *list = qobject_cast<QListWidget *>(w))
+        markSilent(l, c.text.empty());
+    } else if (auto* list = qobject_cast<QListWidget*>(w))
         syncItems(list, c);
-    else if (auto *combo = qobject_cast<QComboBox *>(w))
+    else if (auto* combo = qobject_cast<QComboBox*>(w))
         syncItems(combo, c);
-    else if (auto *s = qobject_cast<QSlider *>(w)) {
+    else if (auto* s = qobject_cast<QSlider*>(w)) {
         s->setRange(c.minimum, c.maximum);
         s->setValue(c.value);
-    } else if (auto *e = qobject_cast<QLineEdit *>(w)) {
+    } else if (auto* e = qobject_cast<QLineEdit*>(w)) {
         if (e->text() != qs(c.text))
             e->setText(qs(c.text));
-    } else if (auto *g = qobject_cast<QGroupBox *>(w))
+    } else if (auto* g = qobject_cast<QGroupBox*>(w))
         g->setTitle(qs(c.text));
     syncColors(w, c);
 }
 
-void showPictureFile(QWidget *w, const std::string &path) {
-    auto *label = qobject_cast<QLabel *>(w);
+void showPictureFile(QWidget* w, const std::string& path) {
+    auto* label = qobject_cast<QLabel*>(w);
     if (!label)
         return;
     if (path.empty()) {

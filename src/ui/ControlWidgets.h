@@ -10,13 +10,13 @@
 
 namespace velora {
 
-QWidget *createControlWidget(ControlKind kind, QWidget *parent);
-void applyLook(QWidget *widget, Look look);
+QWidget* createControlWidget(ControlKind kind, QWidget* parent);
+void applyLook(QWidget* widget, Look look);
 // Font size for the window's current scale; some looks are larger than body text.
-void scaleFont(QWidget *widget, Look look, double scale);
+void scaleFont(QWidget* widget, Look look, double scale);
 // Mirrors the control's text, items, value, colours and flags; signals are blocked.
-void applyControlState(QWidget *widget, const Control &control, bool alwaysHidden);
+void applyControlState(QWidget* widget, const Control& control, bool alwaysHidden);
 // Shows the picture file scaled into the widget, keeping its proportions.
-void showPictureFile(QWidget *widget, const std::string &path);
+void showPictureFile(QWidget* widget, const std::string& path);
 
 } // namespace velora

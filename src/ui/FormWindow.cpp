@@ -18,22 +18,22 @@ namespace {
 // The game keeps window places in twips, fifteen to a pixel.
 constexpr int kTwipsPerPixel = 15;
 
-QString qs(const std::string &s) {
+QString qs(const std::string& s) {
     return QString::fromStdString(s);
 }
 
 } // namespace
 
-FormWindow::FormWindow(Game &game, ScreenModel &model, const WindowLayout &layout)
+FormWindow::FormWindow(Game& game, ScreenModel& model, const WindowLayout& layout)
     : game_(game), model_(model), layout_(layout), designSize_(layout.designSize) {
     setObjectName(qs(model.formName()));
     setAttribute(Qt::WA_DeleteOnClose, false);
-    for (const Placement &p : layout.placements) {
+    for (const Placement& p : layout.placements) {
         rects_[std::string(p.control)] = p.rect;
         looks_[std::string(p.control)] = p.look;
     }
-    for (const Decoration &d : layout.decorations) {
-        auto *box = new QGroupBox(d.title, this);
+    for (const Decoration& d : layout.decorations) {
+        auto* box = new QGroupBox(d.title, this);
         box->setProperty("look", "decoration");
         decorations_.emplace_back(box, d.rect);
     }
@@ -42,7 +42,7 @@ FormWindow::FormWindow(Game &game, ScreenModel &model, const WindowLayout &layou
     setMinimumSize(layout.minimumSize.isValid() ? layout.minimumSize : designSize_ / 2);
     resize(designSize_);
     syncAll();
-    model_.addObserver([this](const ScreenModel &, const std::string &control, Change change) {
+    model_.addObserver([this](const ScreenModel&, const std::string& control, Change change) {
         if (change == Change::WindowShown || change == Change::WindowCaption ||
             change == Change::WindowPosition)
             syncWindow(change);
@@ -51,7 +51,7 @@ FormWindow::FormWindow(Game &game, ScreenModel &model, const WindowLayout &layou
     });
 }
 
-QWidget *FormWindow::control(const std::string &name) const {
+QWidget* FormWindow::control(const std::string& name) const {
     auto it = widgets_.find(name);
     return it == widgets_.end() ? nullptr : it->second;
 }
@@ -62,9 +62,9 @@ void FormWindow::closeForGood() {
 }
 
 void FormWindow::buildControls() {
-    for (const std::string &name : model_.controlNames()) {
-        const Control &c = model_.get(name);
-        QWidget *w = createControl(name, c);
+    for (const std::string& name : model_.controlNames()) {
+        const Control& c = model_.get(name);
+        QWidget* w = createControl(name, c);
         w->setObjectName(qs(name));
         auto look = looks_.find(name);
         applyLook(w, look == looks_.end() ? Look::Plain : look->second);
@@ -72,37 +72,37 @@ void FormWindow::buildControls() {
         widgets_[name] = w;
     }
     // Frames are drawn behind the controls they hold.
-    for (auto &[name, w] : widgets_)
+    for (auto& [name, w] : widgets_)
         if (model_.get(name).kind == ControlKind::Frame)
             w->lower();
-    for (auto &[box, rect] : decorations_)
+    for (auto& [box, rect] : decorations_)
         box->lower();
 }
 
-QWidget *FormWindow::createControl(const std::string &, const Control &c) {
+QWidget* FormWindow::createControl(const std::string&, const Control& c) {
     return createControlWidget(c.kind, this);
 }
 
-void FormWindow::connectControl(const std::string &name, QWidget *w, ControlKind kind) {
+void FormWindow::connectControl(const std::string& name, QWidget* w, ControlKind kind) {
     const std::string form = model_.formName();
     switch (kind) {
     case ControlKind::Button:
-        connect(static_cast<QPushButton *>(w), &QPushButton::clicked, this,
+        connect(static_cast<QPushButton*>(w), &QPushButton::clicked, this,
                 [this, form, name] { game_.click(form, name); });
         break;
     case ControlKind::Combo:
-        connect(static_cast<QComboBox *>(w), &QComboBox::activated, this,
+        connect(static_cast<QComboBox*>(w), &QComboBox::activated, this,
                 [this, form, name](int index) { game_.choose(form, name, index); });
         break;
     case ControlKind::Slider:
-        connect(static_cast<QSlider *>(w), &QSlider::valueChanged, this, [this, form, name](int v) {
+        connect(static_cast<QSlider*>(w), &QSlider::valueChanged, this, [this, form, name](int v) {
             if (!syncing_)
                 game_.slide(form, name, v);
         });
         break;
     case ControlKind::TextBox:
-        connect(static_cast<QLineEdit *>(w), &QLineEdit::textEdited, this,
-                [this, form, name](const QString &t) { game_.type(form, name, t.toStdString()); });
+        connect(static_cast<QLineEdit*>(w), &QLineEdit::textEdited, this,
+                [this, form, name](const QString& t) { game_.type(form, name, t.toStdString()); });
         break;
     default:
         break;
@@ -115,7 +115,7 @@ void FormWindow::placeUnlaidControls() {
     const int cellW = 150, cellH = 30, perRow = std::max(1, designSize_.width() / cellW);
     int n = 0;
     int top = designSize_.height();
-    for (const std::string &name : model_.controlNames()) {
+    for (const std::string& name : model_.controlNames()) {
         if (rects_.count(name))
             continue;
         rects_[name] =
@@ -130,31 +130,31 @@ void FormWindow::relayout() {
     const double sx = double(width()) / designSize_.width();
     const double sy = double(height()) / designSize_.height();
     const double scale = std::min(sx, sy);
-    auto map = [&](const QRect &r) {
+    auto map = [&](const QRect& r) {
         return QRect(int(r.x() * sx), int(r.y() * sy), std::max(1, int(r.width() * sx)),
                      std::max(1, int(r.height() * sy)));
     };
-    for (auto &[name, w] : widgets_) {
+    for (auto& [name, w] : widgets_) {
         w->setGeometry(map(rects_[name]));
         auto look = looks_.find(name);
         scaleFont(w, look == looks_.end() ? Look::Plain : look->second, scale);
         if (model_.get(name).kind == ControlKind::Picture)
             showPicture(name);
     }
-    for (auto &[box, rect] : decorations_) {
+    for (auto& [box, rect] : decorations_) {
         box->setGeometry(map(rect));
         scaleFont(box, Look::Plain, scale);
     }
 }
 
 void FormWindow::syncAll() {
-    for (const std::string &name : model_.controlNames())
+    for (const std::string& name : model_.controlNames())
         sync(name, Change::Text); // a full refresh of the control
     syncWindow(Change::WindowCaption);
     syncWindow(Change::WindowPosition);
 }
 
-void FormWindow::sync(const std::string &name, Change) {
+void FormWindow::sync(const std::string& name, Change) {
     auto it = widgets_.find(name);
     if (it == widgets_.end())
         return;
@@ -167,7 +167,7 @@ void FormWindow::sync(const std::string &name, Change) {
         showPicture(name);
 }
 
-void FormWindow::showPicture(const std::string &name) {
+void FormWindow::showPicture(const std::string& name) {
     auto it = widgets_.find(name);
     if (it != widgets_.end())
         showPictureFile(it->second, model_.get(name).picture);
@@ -185,18 +185,18 @@ void FormWindow::syncWindow(Change change) {
     // Showing and hiding is the window manager's work.
 }
 
-void FormWindow::resizeEvent(QResizeEvent *event) {
+void FormWindow::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     relayout();
 }
 
-void FormWindow::moveEvent(QMoveEvent *event) {
+void FormWindow::moveEvent(QMoveEvent* event) {
     QWidget::moveEvent(event);
     if (isVisible())
         model_.setPosition(y() * kTwipsPerPixel, x() * kTwipsPerPixel);
 }
 
-void FormWindow::closeEvent(QCloseEvent *event) {
+void FormWindow::closeEvent(QCloseEvent* event) {
     if (closingForGood_ || game_.requestClose(model_.formName()))
         event->accept();
     else

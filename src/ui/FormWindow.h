@@ -16,37 +16,37 @@ namespace velora {
 class FormWindow : public QWidget {
     Q_OBJECT
 public:
-    FormWindow(Game &game, ScreenModel &model, const WindowLayout &layout);
+    FormWindow(Game& game, ScreenModel& model, const WindowLayout& layout);
 
-    ScreenModel &model() { return model_; }
+    ScreenModel& model() { return model_; }
     // The widget of a control, or nullptr.
-    QWidget *control(const std::string &name) const;
+    QWidget* control(const std::string& name) const;
     // The game is over: the close box no longer asks the game.
     void closeForGood();
 
 protected:
-    void resizeEvent(QResizeEvent *event) override;
-    void moveEvent(QMoveEvent *event) override;
-    void closeEvent(QCloseEvent *event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void buildControls();
-    QWidget *createControl(const std::string &name, const Control &control);
-    void connectControl(const std::string &name, QWidget *widget, ControlKind kind);
+    QWidget* createControl(const std::string& name, const Control& control);
+    void connectControl(const std::string& name, QWidget* widget, ControlKind kind);
     void placeUnlaidControls();
     void relayout();
-    void sync(const std::string &name, Change change);
+    void sync(const std::string& name, Change change);
     void syncAll();
     void syncWindow(Change change);
-    void showPicture(const std::string &name);
+    void showPicture(const std::string& name);
 
-    Game &game_;
-    ScreenModel &model_;
+    Game& game_;
+    ScreenModel& model_;
     WindowLayout layout_;
     std::map<std::string, QRect> rects_;
     std::map<std::string, Look> looks_;
-    std::map<std::string, QWidget *> widgets_;
-    std::vector<std::pair<QWidget *, QRect>> decorations_;
+    std::map<std::string, QWidget*> widgets_;
+    std::vector<std::pair<QWidget*, QRect>> decorations_;
     QSize designSize_;
     bool syncing_ = false; // model → widget updates must not echo back as user actions
     bool closingForGood_ = false;

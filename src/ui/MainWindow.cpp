@@ -96,11 +96,11 @@ const Decoration kDecorations[] = {
 
 } // namespace
 
-const WindowLayout &MainWindow::layout() {
+const WindowLayout& MainWindow::layout() {
     static const WindowLayout layout{{1280, 800}, kPlacements, kDecorations, {960, 600}};
     return layout;
 }
 
-MainWindow::MainWindow(Game &game) : FormWindow(game, game.screens.main, layout()) {}
+MainWindow::MainWindow(Game& game) : FormWindow(game, game.screens.main, layout()) {}
 
 } // namespace velora

@@ -8,8 +8,8 @@ namespace velora {
 class MainWindow : public FormWindow {
     Q_OBJECT
 public:
-    explicit MainWindow(Game &game);
-    static const WindowLayout &layout();
+    explicit MainWindow(Game& game);
+    static const WindowLayout& layout();
 };
 
 } // namespace velora

@@ -12,11 +12,11 @@ constexpr Placement kPlacements[] = {
 
 } // namespace
 
-const WindowLayout &PointsWindow::layout() {
+const WindowLayout& PointsWindow::layout() {
     static const WindowLayout layout{{360, 552}, kPlacements, {}, {300, 460}};
     return layout;
 }
 
-PointsWindow::PointsWindow(Game &game) : FormWindow(game, game.screens.points, layout()) {}
+PointsWindow::PointsWindow(Game& game) : FormWindow(game, game.screens.points, layout()) {}
 
 } // namespace velora

@@ -7,8 +7,8 @@ namespace velora {
 class PointsWindow : public FormWindow {
     Q_OBJECT
 public:
-    explicit PointsWindow(Game &game);
-    static const WindowLayout &layout();
+    explicit PointsWindow(Game& game);
+    static const WindowLayout& layout();
 };
 
 } // namespace velora

@@ -26,8 +26,8 @@ void QtHost::pauseWithoutEvents(long ms) {
         QThread::msleep(static_cast<unsigned long>(ms));
 }
 
-bool QtHost::askYesNo(const std::string &question) {
-    QWidget *parent = dialogParent_ ? dialogParent_() : nullptr;
+bool QtHost::askYesNo(const std::string& question) {
+    QWidget* parent = dialogParent_ ? dialogParent_() : nullptr;
     QMessageBox box(QMessageBox::Question, QStringLiteral("Velora Grand Prix"),
                     QString::fromStdString(question), QMessageBox::Yes | QMessageBox::No, parent);
     box.setDefaultButton(QMessageBox::Yes);

@@ -12,20 +12,20 @@ namespace velora {
 class QtHost : public Host {
 public:
     // Gives the window a question should be centred on (the active game window).
-    void setDialogParent(std::function<QWidget *()> parent) { dialogParent_ = std::move(parent); }
+    void setDialogParent(std::function<QWidget*()> parent) { dialogParent_ = std::move(parent); }
     // Closes every game window for good when the game ends.
     void setCloseAllWindows(std::function<void()> closeAll) { closeAll_ = std::move(closeAll); }
 
     void waitMs(long ms) override;
     void pauseWithoutEvents(long ms) override;
-    bool askYesNo(const std::string &question) override;
+    bool askYesNo(const std::string& question) override;
     double secondsSinceMidnight() override;
     void endProgram() override;
 
     bool ended() const { return ended_; }
 
 private:
-    std::function<QWidget *()> dialogParent_;
+    std::function<QWidget*()> dialogParent_;
     std::function<void()> closeAll_;
     bool ended_ = false;
 };

@@ -8,8 +8,8 @@ namespace velora {
 class RaceWindow : public FormWindow {
     Q_OBJECT
 public:
-    explicit RaceWindow(Game &game);
-    static const WindowLayout &layout();
+    explicit RaceWindow(Game& game);
+    static const WindowLayout& layout();
 };
 
 } // namespace velora

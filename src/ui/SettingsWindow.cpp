@@ -26,11 +26,11 @@ const Decoration kDecorations[] = {
 
 } // namespace
 
-const WindowLayout &SettingsWindow::layout() {
+const WindowLayout& SettingsWindow::layout() {
     static const WindowLayout layout{{540, 336}, kPlacements, kDecorations, {540, 336}};
     return layout;
 }
 
-SettingsWindow::SettingsWindow(Game &game) : FormWindow(game, game.screens.settings, layout()) {}
+SettingsWindow::SettingsWindow(Game& game) : FormWindow(game, game.screens.settings, layout()) {}
 
 } // namespace velora

@@ -7,8 +7,8 @@ namespace velora {
 class SettingsWindow : public FormWindow {
     Q_OBJECT
 public:
-    explicit SettingsWindow(Game &game);
-    static const WindowLayout &layout();
+    explicit SettingsWindow(Game& game);
+    static const WindowLayout& layout();
 };
 
 } // namespace velora

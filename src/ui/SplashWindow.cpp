@@ -11,12 +11,12 @@ constexpr Placement kPlacements[] = {
 
 } // namespace
 
-const WindowLayout &SplashWindow::layout() {
+const WindowLayout& SplashWindow::layout() {
     static const WindowLayout layout{{560, 390}, kPlacements, {}, {560, 390}};
     return layout;
 }
 
-SplashWindow::SplashWindow(Game &game) : FormWindow(game, game.screens.splash, layout()) {
+SplashWindow::SplashWindow(Game& game) : FormWindow(game, game.screens.splash, layout()) {
     setWindowFlags(Qt::SplashScreen | Qt::FramelessWindowHint);
 }
 

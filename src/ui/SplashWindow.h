@@ -7,8 +7,8 @@ namespace velora {
 class SplashWindow : public FormWindow {
     Q_OBJECT
 public:
-    explicit SplashWindow(Game &game);
-    static const WindowLayout &layout();
+    explicit SplashWindow(Game& game);
+    static const WindowLayout& layout();
 };
 
 } // namespace velora

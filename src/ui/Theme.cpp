@@ -8,7 +8,7 @@
 namespace velora {
 namespace {
 
-const char *kStyleSheet = R"(
+const char* kStyleSheet = R"(
 QWidget { color: #e9eef7; }
 FormWindow, QWidget#Form1, QWidget#Form2, QWidget#Form4, QWidget#Form5 { background: #17243b; }
 QWidget#frmSplash { background: #0d1526; }
@@ -33,7 +33,7 @@ QLabel:disabled { color: #8090a8; }
 
 } // namespace
 
-void applyTheme(QApplication &app) {
+void applyTheme(QApplication& app) {
     app.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QFont font(QStringLiteral("IPAPGothic"));
     font.setPointSizeF(10.0);

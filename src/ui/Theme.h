@@ -4,6 +4,6 @@ class QApplication;
 
 namespace velora {
 
-void applyTheme(QApplication &app);
+void applyTheme(QApplication& app);
 
 } // namespace velora

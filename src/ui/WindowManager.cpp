@@ -12,7 +12,7 @@
 namespace velora {
 namespace {
 
-std::unique_ptr<FormWindow> makeWindow(Game &game, const std::string &form) {
+std::unique_ptr<FormWindow> makeWindow(Game& game, const std::string& form) {
     if (form == kSplash)
         return std::make_unique<SplashWindow>(game);
     if (form == kMainForm)
@@ -24,8 +24,8 @@ std::unique_ptr<FormWindow> makeWindow(Game &game, const std::string &form) {
     return std::make_unique<PointsWindow>(game);
 }
 
-void centreOnScreen(QWidget &w) {
-    if (QScreen *screen = QGuiApplication::primaryScreen()) {
+void centreOnScreen(QWidget& w) {
+    if (QScreen* screen = QGuiApplication::primaryScreen()) {
         QRect area = screen->availableGeometry();
         w.move(area.center() - QPoint(w.width() / 2, w.height() / 2));
     }
@@ -33,9 +33,9 @@ void centreOnScreen(QWidget &w) {
 
 } // namespace
 
-WindowManager::WindowManager(Game &game) : game_(game) {
-    for (ScreenModel *model : game.screens.all())
-        model->addObserver([this, model](const ScreenModel &, const std::string &, Change change) {
+WindowManager::WindowManager(Game& game) : game_(game) {
+    for (ScreenModel* model : game.screens.all())
+        model->addObserver([this, model](const ScreenModel&, const std::string&, Change change) {
             if (change == Change::WindowShown)
                 onShownChanged(*model);
         });
@@ -43,40 +43,40 @@ WindowManager::WindowManager(Game &game) : game_(game) {
 
 WindowManager::~WindowManager() = default;
 
-FormWindow &WindowManager::window(const std::string &form) {
-    auto &slot = windows_[form];
+FormWindow& WindowManager::window(const std::string& form) {
+    auto& slot = windows_[form];
     if (!slot) {
         slot = makeWindow(game_, form);
         // A window the game has not placed yet opens in the middle of the screen.
-        ScreenModel &model = game_.screens.byName(form);
+        ScreenModel& model = game_.screens.byName(form);
         if (model.top() == 0 && model.left() == 0)
             centreOnScreen(*slot);
     }
     return *slot;
 }
 
-bool WindowManager::isOpen(const std::string &form) const {
+bool WindowManager::isOpen(const std::string& form) const {
     auto it = windows_.find(form);
     return it != windows_.end() && it->second->isVisible();
 }
 
-QWidget *WindowManager::activeWindow() const {
-    if (QWidget *w = QApplication::activeWindow())
+QWidget* WindowManager::activeWindow() const {
+    if (QWidget* w = QApplication::activeWindow())
         return w;
-    for (const char *form : {kRaceForm, kMainForm, kSettingsForm})
+    for (const char* form : {kRaceForm, kMainForm, kSettingsForm})
         if (isOpen(form))
             return windows_.at(form).get();
     return nullptr;
 }
 
 void WindowManager::closeAll() {
-    for (auto &[form, w] : windows_)
+    for (auto& [form, w] : windows_)
         w->closeForGood();
 }
 
-void WindowManager::onShownChanged(ScreenModel &model) {
+void WindowManager::onShownChanged(ScreenModel& model) {
     if (model.shown()) {
-        FormWindow &w = window(model.formName());
+        FormWindow& w = window(model.formName());
         w.show();
         if (QGuiApplication::platformName() != QLatin1String("offscreen")) {
             w.raise();

@@ -12,21 +12,21 @@ namespace velora {
 
 class WindowManager {
 public:
-    explicit WindowManager(Game &game);
+    explicit WindowManager(Game& game);
     ~WindowManager();
 
     // The window of a form, made on first use.
-    FormWindow &window(const std::string &form);
-    bool isOpen(const std::string &form) const;
+    FormWindow& window(const std::string& form);
+    bool isOpen(const std::string& form) const;
     // The shown window that questions should be centred on.
-    QWidget *activeWindow() const;
+    QWidget* activeWindow() const;
     // The game is over.
     void closeAll();
 
 private:
-    void onShownChanged(ScreenModel &model);
+    void onShownChanged(ScreenModel& model);
 
-    Game &game_;
+    Game& game_;
     std::map<std::string, std::unique_ptr<FormWindow>> windows_;
 };
 

@@ -268,7 +268,8 @@ TEST_F(SaveLayoutTest, LineBreaksAreCrLfOrLfAndBadBytesAreRefused) {
         int line;
     } bad[] = {{"cut lead byte at the end", " 1 \r\nAB\x82", 1},
                {"lead byte before a blank", "\x82 x\r\n", 0},
-               {"unused lead byte", " 1 \r\n 2 \r\n\xFD\x40\r\n", 2}};
+               {"unused lead byte", " 1 \r\n 2 \r\n\xFD\x40\r\n", 2},
+               {"carriage return inside a line", " 1 \r\nA\rB\r\n", 1}};
     for (const auto& b : bad) {
         SCOPED_TRACE(b.name);
         auto r = decodeSaveFile(b.bytes);

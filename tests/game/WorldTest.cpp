@@ -2,6 +2,7 @@
 // that saved games depend on.
 #include "data/World.h"
 #include "FakeHost.h"
+#include "data/StartUp.h"
 
 #include <gtest/gtest.h>
 
@@ -222,6 +223,25 @@ TEST_F(WorldTest, CreationLeavesTheGlobalsAndTheRandomGeneratorAlone) {
     EXPECT_EQ(game.team(4).name, fresh.team(4).name);
     EXPECT_EQ(game.tables.courses[2].recordLapMs, fresh.tables.courses[2].recordLapMs);
     EXPECT_EQ(game.random.state(), fresh.random.state());
+}
+
+TEST(StartUp, TheSplashBuildsTheWorldPausesAndHandsOverToTheMainScreen) {
+    test::FakeHost host;
+    Game game{host};
+    const double clockBefore = host.clock;
+    startUp(game, "/games/velora");
+    EXPECT_EQ(game.state.appFolder, "/games/velora");
+    EXPECT_EQ(game.team(0).name, "FERRY");
+    EXPECT_EQ(game.tables.courses[17].country, "ブラジル");
+    EXPECT_EQ(host.clock - clockBefore, 2.0); // two seconds, with no events handled
+    EXPECT_TRUE(host.waits.empty());
+    EXPECT_FALSE(game.isLoaded(kSplash));
+    EXPECT_TRUE(game.screens.main.shown());
+    // The main screen's first-time set-up ran on the fresh world.
+    EXPECT_EQ(game.state.playerTeam, kNoTeam);
+    EXPECT_EQ(game.state.season, 1);
+    EXPECT_EQ(game.state.money, 300);
+    EXPECT_EQ(game.screens.main.text("Label8"), "-----");
 }
 
 } // namespace

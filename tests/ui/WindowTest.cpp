@@ -2,7 +2,11 @@
 // by its name, mirrors the model, forwards the player's actions, and the host's
 // waits keep the windows alive without burning the processor.
 #include "MainWindow.h"
+#include "PointsWindow.h"
 #include "QtHost.h"
+#include "RaceWindow.h"
+#include "SettingsWindow.h"
+#include "SplashWindow.h"
 #include "Theme.h"
 #include "WindowManager.h"
 #include "data/StartUp.h"
@@ -27,7 +31,7 @@ public:
     std::deque<bool> answers;
     std::vector<std::string> questions;
     void pauseWithoutEvents(long) override {}
-    bool askYesNo(const std::string &q) override {
+    bool askYesNo(const std::string& q) override {
         questions.push_back(q);
         bool a = !answers.empty() && answers.front();
         if (!answers.empty())
@@ -44,13 +48,30 @@ struct Fixture : ::testing::Test {
 };
 
 TEST_F(Fixture, EveryWindowHasAWidgetNamedForEachOfItsControls) {
-    for (ScreenModel *model : game.screens.all()) {
+    for (ScreenModel* model : game.screens.all()) {
         SCOPED_TRACE(model->formName());
-        FormWindow &w = windows.window(model->formName());
-        for (const std::string &name : model->controlNames()) {
-            QWidget *found = w.findChild<QWidget *>(QString::fromStdString(name));
+        FormWindow& w = windows.window(model->formName());
+        for (const std::string& name : model->controlNames()) {
+            QWidget* found = w.findChild<QWidget*>(QString::fromStdString(name));
             ASSERT_NE(found, nullptr) << name;
             EXPECT_EQ(found, w.control(name));
+        }
+    }
+}
+
+TEST_F(Fixture, EveryControlHasItsPlaceInItsWindowsLayout) {
+    const std::pair<ScreenModel*, const WindowLayout*> windows[] = {
+        {&game.screens.splash, &SplashWindow::layout()},
+        {&game.screens.main, &MainWindow::layout()},
+        {&game.screens.race, &RaceWindow::layout()},
+        {&game.screens.settings, &SettingsWindow::layout()},
+        {&game.screens.points, &PointsWindow::layout()}};
+    for (auto [model, layout] : windows) {
+        SCOPED_TRACE(model->formName());
+        for (const std::string& name : model->controlNames()) {
+            auto placed = std::find_if(layout->placements.begin(), layout->placements.end(),
+                                       [&](const Placement& p) { return p.control == name; });
+            EXPECT_NE(placed, layout->placements.end()) << name << " has no place";
         }
     }
 }
@@ -58,14 +79,14 @@ TEST_F(Fixture, EveryWindowHasAWidgetNamedForEachOfItsControls) {
 TEST_F(Fixture, MainScreenOpensAfterTheSplashAndMirrorsItsModel) {
     EXPECT_FALSE(windows.isOpen(kSplash));
     ASSERT_TRUE(windows.isOpen(kMainForm));
-    FormWindow &w = windows.window(kMainForm);
-    auto *greeting = qobject_cast<QLabel *>(w.control("Label5(0)"));
+    FormWindow& w = windows.window(kMainForm);
+    auto* greeting = qobject_cast<QLabel*>(w.control("Label5(0)"));
     ASSERT_NE(greeting, nullptr);
     EXPECT_EQ(greeting->text().toStdString(), game.screens.main.text("Label5(0)"));
     EXPECT_FALSE(greeting->text().isEmpty());
 
     game.screens.main.setText("Label6", "123 i");
-    EXPECT_EQ(qobject_cast<QLabel *>(w.control("Label6"))->text(), QStringLiteral("123 i"));
+    EXPECT_EQ(qobject_cast<QLabel*>(w.control("Label6"))->text(), QStringLiteral("123 i"));
     game.screens.main.setEnabled("Command23", false);
     EXPECT_FALSE(w.control("Command23")->isEnabled());
     game.screens.main.setBackColor("Label4", kYellow);
@@ -73,13 +94,13 @@ TEST_F(Fixture, MainScreenOpensAfterTheSplashAndMirrorsItsModel) {
 }
 
 TEST_F(Fixture, CloseBoxOfTheMainScreenIsRefused) {
-    FormWindow &w = windows.window(kMainForm);
+    FormWindow& w = windows.window(kMainForm);
     EXPECT_FALSE(w.close());
     EXPECT_TRUE(w.isVisible());
 }
 
 TEST_F(Fixture, ClickOnTheSettingsButtonOpensTheSettingsWindow) {
-    auto *button = qobject_cast<QPushButton *>(windows.window(kMainForm).control("Command20"));
+    auto* button = qobject_cast<QPushButton*>(windows.window(kMainForm).control("Command20"));
     ASSERT_NE(button, nullptr);
     button->click();
     EXPECT_TRUE(game.screens.settings.shown());
@@ -88,21 +109,21 @@ TEST_F(Fixture, ClickOnTheSettingsButtonOpensTheSettingsWindow) {
 
 TEST_F(Fixture, DisabledButtonDoesNotReachTheGame) {
     int clicks = 0;
-    game.events.on(kMainForm, "Command21", [&](Game &) { ++clicks; });
+    game.events.on(kMainForm, "Command21", [&](Game&) { ++clicks; });
     game.screens.main.setEnabled("Command21", false);
-    qobject_cast<QPushButton *>(windows.window(kMainForm).control("Command21"))->click();
+    qobject_cast<QPushButton*>(windows.window(kMainForm).control("Command21"))->click();
     EXPECT_EQ(clicks, 0);
     game.screens.main.setEnabled("Command21", true);
-    qobject_cast<QPushButton *>(windows.window(kMainForm).control("Command21"))->click();
+    qobject_cast<QPushButton*>(windows.window(kMainForm).control("Command21"))->click();
     EXPECT_EQ(clicks, 1);
 }
 
 TEST_F(Fixture, WaitLetsOtherHandlersRunAndLeavesTheProcessorIdle) {
     bool clickedDuringWait = false;
-    game.events.on(kMainForm, "Command21", [&](Game &) { clickedDuringWait = true; });
+    game.events.on(kMainForm, "Command21", [&](Game&) { clickedDuringWait = true; });
     game.screens.main.setEnabled("Command21", true);
     QTimer::singleShot(50, [&] {
-        qobject_cast<QPushButton *>(windows.window(kMainForm).control("Command21"))->click();
+        qobject_cast<QPushButton*>(windows.window(kMainForm).control("Command21"))->click();
     });
     QElapsedTimer wall;
     wall.start();
@@ -115,7 +136,7 @@ TEST_F(Fixture, WaitLetsOtherHandlersRunAndLeavesTheProcessorIdle) {
 }
 
 TEST_F(Fixture, ResizedMainWindowScalesItsControls) {
-    FormWindow &w = windows.window(kMainForm);
+    FormWindow& w = windows.window(kMainForm);
     w.resize(1280, 800);
     int narrow = w.control("Label5(0)")->width();
     w.resize(1920, 1200);
@@ -128,8 +149,8 @@ TEST_F(Fixture, SavesScreenshotsWhenAsked) {
     const QString dir = qEnvironmentVariable("VELORA_SCREENSHOT_DIR");
     if (dir.isEmpty())
         GTEST_SKIP() << "set VELORA_SCREENSHOT_DIR to save screenshots";
-    for (ScreenModel *model : game.screens.all()) {
-        FormWindow &w = windows.window(model->formName());
+    for (ScreenModel* model : game.screens.all()) {
+        FormWindow& w = windows.window(model->formName());
         w.grab().save(dir + "/" + QString::fromStdString(model->formName()) + ".png");
     }
 }
@@ -137,7 +158,7 @@ TEST_F(Fixture, SavesScreenshotsWhenAsked) {
 } // namespace
 } // namespace velora
 
-int main(int argc, char **argv) {
+int main(int argc, char** argv) {
     QApplication app(argc, argv);
     velora::applyTheme(app);
     ::testing::InitGoogleTest(&argc, argv);

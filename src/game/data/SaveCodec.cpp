@@ -159,7 +159,9 @@ std::variant<std::vector<std::string>, SaveFault> decodeSaveFile(std::string_vie
         int line = static_cast<int>(lines.size());
         if (line >= kSaveLines)
             return SaveFault{SaveFault::TooManyLines, line};
-        auto text = cp932ToUtf8(raw);
+        // The game never writes a carriage return inside a line; taking one in
+        // would give a name that can never be saved again.
+        auto text = raw.find('\r') == std::string_view::npos ? cp932ToUtf8(raw) : std::nullopt;
         if (!text)
             return SaveFault{SaveFault::BadText, line};
         lines.push_back(std::move(*text));

@@ -88,8 +88,7 @@ std::string saveFilePath(const GameState& state) {
 
 bool saveGame(Game& game) {
     auto encoded = encodeSaveFile(game.tables, game.state);
-    if (auto* fault = std::get_if<SaveFault>(&encoded)) {
-        (void)fault;
+    if (std::holds_alternative<SaveFault>(encoded)) {
         tellSecretary(game, saveMessages::kUnwritableName);
         return false;
     }

@@ -10,7 +10,7 @@ namespace {
 
 constexpr const char* kQuitQuestion = "ゲームを終了いたします。よろしいですか？";
 
-struct RenameGroupSpec {
+struct RenameGroupControls {
     RenameGroup group;
     int entries; // entries 0..entries-1 can be picked; the none entries cannot
     const char* textBox;
@@ -19,7 +19,7 @@ struct RenameGroupSpec {
     const char* applyButton;
 };
 
-constexpr RenameGroupSpec kGroups[] = {
+constexpr RenameGroupControls kGroups[] = {
     {kRenameTeam, kTeams, "Text1", "Command5", "Command8", "Command3"},
     {kRenameDriver, kDrivers, "Text2", "Command9", "Command10", "Command13"},
     {kRenameEngine, kEngines, "Text3", "Command11", nullptr, "Command14"},
@@ -42,7 +42,7 @@ std::string& nameOf(Game& game, RenameGroup group, int index) {
 
 // The first press of a picker starts at its end of the list; later presses step
 // and wrap around.
-void pick(Game& game, const RenameGroupSpec& g, int step) {
+void pick(Game& game, const RenameGroupControls& g, int step) {
     SettingsVars& v = game.settingsVars;
     int16_t& cursor = v.cursor[g.group];
     if (!v.picked[g.group]) {
@@ -60,7 +60,7 @@ bool savableName(const std::string& name) {
     return name.find_first_of("\r\n") == std::string::npos && utf8ToCp932(name).has_value();
 }
 
-void rename(Game& game, const RenameGroupSpec& g) {
+void rename(Game& game, const RenameGroupControls& g) {
     const std::string text = game.screens.settings.text(g.textBox);
     if (!savableName(text)) {
         game.screens.main.setText("Label5(0)", saveMessages::kRefusedName);
@@ -108,7 +108,7 @@ void registerSettingsHandlers(Game& game) {
     e.on(kSettingsForm, "Slider1", [](Game& g) {
         g.state.gameSpeed = static_cast<int16_t>(g.screens.settings.get("Slider1").value);
     });
-    for (const RenameGroupSpec& group : kGroups) {
+    for (const RenameGroupControls& group : kGroups) {
         e.on(kSettingsForm, group.nextButton, [&group](Game& g) { pick(g, group, +1); });
         if (group.previousButton)
             e.on(kSettingsForm, group.previousButton, [&group](Game& g) { pick(g, group, -1); });

@@ -1,0 +1,332 @@
+// Saving and loading data.if1 on disk: a whole game survives the trip, a damaged
+// or missing file changes nothing, and a failed save keeps the last good one.
+#include "data/SaveFile.h"
+#include "FakeHost.h"
+#include "TempFolder.h"
+#include "data/SaveCodec.h"
+#include "data/World.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace velora {
+namespace {
+
+class SaveFileTest : public ::testing::Test {
+protected:
+    test::TempFolder folder;
+    test::FakeHost host;
+    Game game{host};
+
+    void SetUp() override {
+        game.state.appFolder = folder.path();
+        createWorld(game);
+    }
+
+    // A played game: values of every kind, including the awkward ones.
+    void playSomeSeasons(Game& g) {
+        g.state.mainScreenReady = 1;
+        g.state.playerTeam = 4;
+        g.state.raceDriverNos = {8, 9, 0};
+        g.state.season = 3;
+        g.state.money = -250;
+        g.state.round = 11;
+        g.state.dialogueStep = 183;
+        g.state.setupSlider = -7;
+        g.state.gameSpeed = 4;
+        g.team(4).name = "BER, \"Racing\"";
+        g.team(2).name = "";
+        g.driver(8).name = "ニュー～ネーム";
+        g.driver(3).condition = 1.0 / 3;
+        g.driver(5).pointsHistory = {};
+        g.driver(5).pointsHistory[0] = 36;
+        g.driver(5).pointsHistory[19] = -4;
+        g.driver(6).teamHistory[19] = 10;
+        g.driver(7).recordHistory[3] = "0";
+        g.team(1).engineHistory[5] = 11;
+        g.team(1).pitLap2 = 31;
+        g.team(1).pitPlanCount = 2;
+        g.team(4).raceEntryFlag = 1;
+        g.tables.engines[3].devFactor = 0.998;
+        g.tables.tyres[1].name = "";
+        g.tables.courses[6].recordLapMs = 75123;
+        g.tables.courses[6].recordDriver = g.driver(8).name;
+        g.tables.courses[6].recordSeason = "2";
+    }
+    std::vector<std::string> savedLines(const Game& g) { return saveFileLines(g.tables, g.state); }
+    const std::string& secretary() { return game.screens.main.text("Label5(0)"); }
+};
+
+TEST_F(SaveFileTest, AWholeGameSurvivesSaveAndLoad) {
+    playSomeSeasons(game);
+    ASSERT_TRUE(saveGame(game));
+    EXPECT_GT(folder.read("data.if1").size(), 3396u * 2);
+    EXPECT_FALSE(folder.exists("data.if1.tmp"));
+
+    test::FakeHost otherHost;
+    Game restored{otherHost};
+    restored.state.appFolder = folder.path();
+    createWorld(restored);
+    ASSERT_TRUE(loadGame(restored));
+    // Every saved field is equal: the lines it would write again are the same.
+    EXPECT_EQ(savedLines(restored), savedLines(game));
+    EXPECT_EQ(restored.team(4).name, "BER, \"Racing\"");
+    EXPECT_EQ(restored.team(2).name, "");
+    EXPECT_EQ(restored.driver(8).name, "ニュー～ネーム");
+    EXPECT_EQ(restored.driver(3).condition, 0.333333333333333); // 15 digits
+    EXPECT_EQ(restored.driver(0).spareRatio, 0.89);
+    EXPECT_EQ(restored.driver(0).devSkill, 0.0001);
+    EXPECT_EQ(restored.state.money, -250);
+    EXPECT_EQ(restored.state.dialogueStep, 183);
+    EXPECT_EQ(restored.driver(5).pointsHistory[19], -4);
+    EXPECT_EQ(restored.team(1).engineHistory[5], 11);
+}
+
+TEST_F(SaveFileTest, LoadingLeavesWhatTheFileDoesNotHold) {
+    ASSERT_TRUE(saveGame(game));
+    // Values that live only in memory.
+    game.driver(35).name = "memory";
+    game.driver(41).condition = 1.5;
+    game.driver(kNoDriver).name = "none driver";
+    game.team(kNoTeam).chassisFactor = 2;
+    game.team(11).name = "eleven";
+    game.team(3).spareCount = 77;
+    game.team(3).pitWork = 5;
+    game.team(3).engineHistory[20] = 9;
+    game.driver(2).pointsHistory[20] = 8;
+    game.tables.engines[kNoEngine].price = 99;
+    game.tables.tyres[kNoTyre].name = "none tyre";
+    game.tables.courses[18].laps = 3;
+    game.state.raceDriverNos[2] = 17;
+    game.state.racePoints1 = 11;
+    game.state.setupBalance = 0.0009;
+    game.state.retireCause[4] = "接触";
+    game.state.mainTop = 1200;
+    game.state.money = 5; // saved: comes back as 0
+
+    ASSERT_TRUE(loadGame(game));
+    EXPECT_EQ(game.driver(35).name, "memory");
+    EXPECT_EQ(game.driver(41).condition, 1.5);
+    EXPECT_EQ(game.driver(kNoDriver).name, "none driver");
+    EXPECT_EQ(game.team(kNoTeam).chassisFactor, 2);
+    EXPECT_EQ(game.team(11).name, "eleven");
+    EXPECT_EQ(game.team(3).spareCount, 77);
+    EXPECT_EQ(game.team(3).pitWork, 5);
+    EXPECT_EQ(game.team(3).engineHistory[20], 9);
+    EXPECT_EQ(game.driver(2).pointsHistory[20], 8);
+    EXPECT_EQ(game.tables.engines[kNoEngine].price, 99);
+    EXPECT_EQ(game.tables.tyres[kNoTyre].name, "none tyre");
+    EXPECT_EQ(game.tables.courses[18].laps, 3);
+    EXPECT_EQ(game.state.raceDriverNos[2], 17);
+    EXPECT_EQ(game.state.racePoints1, 11);
+    EXPECT_EQ(game.state.setupBalance, 0.0009);
+    EXPECT_EQ(game.state.retireCause[4], "接触");
+    EXPECT_EQ(game.state.mainTop, 1200);
+    EXPECT_EQ(game.state.money, 0);
+}
+
+TEST_F(SaveFileTest, ShortAndEmptyFilesLoadWithZerosForTheMissingLines) {
+    ASSERT_TRUE(saveGame(game));
+    std::string full = folder.read("data.if1");
+    // The first 60 lines: driver numbers and names only.
+    size_t cut = 0;
+    for (int i = 0; i < 60; ++i)
+        cut = full.find("\r\n", cut) + 2;
+    const struct {
+        const char* name;
+        std::string bytes;
+        bool namesKept;
+    } files[] = {{"short", full.substr(0, cut), true}, {"empty", "", false}};
+    for (const auto& f : files) {
+        SCOPED_TRACE(f.name);
+        createWorld(game);
+        game.state.money = 300;
+        const std::string driverName = game.driver(7).name;
+        folder.write("data.if1", f.bytes);
+        ASSERT_TRUE(loadGame(game));
+        EXPECT_EQ(game.driver(7).name, f.namesKept ? driverName : "");
+        EXPECT_EQ(game.driver(7).nationality, "");
+        EXPECT_EQ(game.driver(7).condition, 0);
+        EXPECT_EQ(game.team(1).name, "");
+        EXPECT_EQ(game.team(1).engineHistory[0], 0);
+        EXPECT_EQ(game.tables.courses[0].description, "");
+        EXPECT_EQ(game.state.money, 0);
+        EXPECT_EQ(game.team(kNoTeam).name, "-----");
+        EXPECT_EQ(game.driver(kNoDriver).name, "-----");
+        EXPECT_EQ(game.tables.engines[kNoEngine].name, "-----");
+        EXPECT_EQ(game.tables.tyres[kNoTyre].name, "-----");
+    }
+}
+
+TEST_F(SaveFileTest, ADamagedFileChangesNothingAndTheSecretarySaysWhy) {
+    ASSERT_TRUE(saveGame(game));
+    const std::string good = folder.read("data.if1");
+    auto replaceLine = [&](int line, const std::string& text) {
+        std::string bytes = good;
+        size_t start = 0;
+        for (int i = 0; i < line; ++i)
+            start = bytes.find("\r\n", start) + 2;
+        size_t end = bytes.find("\r\n", start);
+        return bytes.replace(start, end - start, text);
+    };
+    const std::string damaged = "セーブデータの";
+    const struct {
+        const char* name;
+        std::string bytes;
+        std::string message;
+    } files[] = {
+        {"letters for a number", replaceLine(95, "abc"),
+         damaged + "96行目が壊れています。ロードを中止しました。"},
+        {"too big for an Integer", replaceLine(95, " 40000 "),
+         damaged + "96行目が壊れています。ロードを中止しました。"},
+        {"no such team as the player's", replaceLine(3387, " 11 "),
+         damaged + "3388行目が壊れています。ロードを中止しました。"},
+        {"round past the calendar", replaceLine(3392, " 18 "),
+         damaged + "3393行目が壊れています。ロードを中止しました。"},
+        {"seat past the driver table", replaceLine(2280 + 150, " 42 "),
+         damaged + "2431行目が壊れています。ロードを中止しました。"},
+        {"engine past its table", replaceLine(2280 + 410 + 3, " 14 "),
+         damaged + "2694行目が壊れています。ロードを中止しました。"},
+        {"speed off the slider", replaceLine(3395, " 6 "),
+         damaged + "3396行目が壊れています。ロードを中止しました。"},
+        {"bytes that are not Shift-JIS", replaceLine(31, "\x82"),
+         damaged + "32行目が壊れています。ロードを中止しました。"},
+        {"a line too many", good + " 0 \r\n",
+         "セーブデータの行数が多すぎます。ロードを中止しました。"},
+    };
+    for (const auto& f : files) {
+        SCOPED_TRACE(f.name);
+        createWorld(game);
+        game.state.money = 300;
+        game.driver(5).name = "before";
+        game.screens.main.setText("Label5(0)", "");
+        const std::vector<std::string> before = savedLines(game);
+        folder.write("data.if1", f.bytes);
+        EXPECT_FALSE(loadGame(game));
+        EXPECT_EQ(secretary(), f.message);
+        EXPECT_EQ(savedLines(game), before);
+        EXPECT_EQ(folder.read("data.if1"), f.bytes);
+    }
+}
+
+TEST_F(SaveFileTest, AMissingOrUnreadableFileChangesNothing) {
+    game.state.money = 77;
+    EXPECT_FALSE(loadGame(game));
+    EXPECT_EQ(secretary(), "セーブデータが見つかりません。ロードを中止しました。");
+    EXPECT_EQ(game.state.money, 77);
+
+    std::filesystem::create_directory(folder.file("data.if1"));
+    EXPECT_FALSE(loadGame(game));
+    EXPECT_EQ(secretary(), "セーブデータを開けませんでした。ロードを中止しました。");
+    EXPECT_EQ(game.state.money, 77);
+}
+
+TEST_F(SaveFileTest, AFailedSaveKeepsTheLastGoodOneAndSaysSo) {
+    ASSERT_TRUE(saveGame(game));
+    const std::string lastGood = folder.read("data.if1");
+    game.state.money = 999;
+
+    // The new file cannot be written beside the old one.
+    std::filesystem::create_directory(folder.file("data.if1.tmp"));
+    EXPECT_FALSE(saveGame(game));
+    EXPECT_EQ(secretary(), "セーブできませんでした。前回のセーブデータはそのまま残っています。");
+    EXPECT_EQ(folder.read("data.if1"), lastGood);
+    std::filesystem::remove(folder.file("data.if1.tmp"));
+
+    // A name that cannot be one line of Shift-JIS stops the save before the disk.
+    game.team(7).name = "TO\nNODA";
+    game.screens.main.setText("Label5(0)", "");
+    EXPECT_FALSE(saveGame(game));
+    EXPECT_EQ(secretary(), "セーブできない文字を含む名前があるため、セーブできませんでした。");
+    EXPECT_EQ(folder.read("data.if1"), lastGood);
+    EXPECT_FALSE(folder.exists("data.if1.tmp"));
+
+    // A folder that does not exist.
+    game.team(7).name = "TONODA";
+    game.state.saveFolder = folder.file("missing");
+    EXPECT_FALSE(saveGame(game));
+    EXPECT_EQ(secretary(), "セーブできませんでした。前回のセーブデータはそのまま残っています。");
+}
+
+TEST_F(SaveFileTest, TheSaveFolderTakesPrecedenceOverTheProgramFolder) {
+    std::filesystem::create_directory(folder.file("player"));
+    game.state.saveFolder = folder.file("player");
+    game.state.money = 123;
+    ASSERT_TRUE(saveGame(game));
+    EXPECT_TRUE(folder.exists("player/data.if1"));
+    EXPECT_FALSE(folder.exists("data.if1"));
+    EXPECT_EQ(saveFilePath(game.state), folder.file("player/data.if1"));
+    game.state.money = 0;
+    ASSERT_TRUE(loadGame(game));
+    EXPECT_EQ(game.state.money, 123);
+    game.state.saveFolder.clear();
+    EXPECT_EQ(saveFilePath(game.state), folder.file("data.if1"));
+}
+
+class RefreshTest : public SaveFileTest {
+protected:
+    void SetUp() override {
+        SaveFileTest::SetUp();
+        game.showForm(kMainForm);
+        playSomeSeasons(game);
+    }
+};
+
+TEST_F(RefreshTest, TheMainScreenShowsTheLoadedTeamAndRound) {
+    refreshMainScreen(game);
+    const ScreenModel& s = game.screens.main;
+    const TeamRecord& t = game.team(4);
+    const struct {
+        const char* control;
+        std::string text;
+    } labels[] = {
+        {"Label8", t.name},
+        {"Label3(1)", t.name},
+        {"Label9", "HANDA"},
+        {"Label3(2)", "HANDA"},
+        {"Label11", "ミッシェル"},
+        {"Label3(3)", "ミッシェル"},
+        {"Label3(20)", game.driver(8).name},
+        {"Label3(21)", game.driver(9).name},
+        {"Label3(0)", game.driver(30).name},
+        {"Label6", "-250 i"},
+        {"Label10", "3年目"},
+        {"Label2", "  Rd.12ドイツGP"},
+        {"Label5(0)", "それでは前回セーブされたところから始めます。"},
+    };
+    for (const auto& l : labels)
+        EXPECT_EQ(s.text(l.control), l.text) << l.control;
+    const std::string pic = folder.path() + "/pic/";
+    EXPECT_EQ(s.get("Image2(0)").picture, pic + "i4.jpg");
+    EXPECT_EQ(s.get("Image4(0)").picture, pic + "8.gif");
+    EXPECT_EQ(s.get("Image4(1)").picture, pic + "9.gif");
+    EXPECT_EQ(s.get("Image1(12)").picture, pic + "hisyo.gif");
+    EXPECT_EQ(s.get("Image3").picture, pic + "f11.gif");
+    EXPECT_EQ(s.get("Slider1").value, -7);
+    EXPECT_EQ(game.screens.settings.get("Slider1").value, 4);
+}
+
+TEST_F(RefreshTest, TheCourseTextShowsTheRecordFromTheSecondSeasonOn) {
+    game.state.round = 6;
+    const std::string description = game.tables.courses[6].description;
+    const struct {
+        int season;
+        std::string text;
+    } cases[] = {
+        {1, description + "\r\n" +
+                "このコースでのレースは初開催のため現在のところコースレコードは存在していません。"},
+        {3, description + "\r\n・コースレコード：00h01:15:123\r\n・コースレコード保持ドライバー：" +
+                game.driver(8).name +
+                "\r\n・コースレコード保持コンストラクター：/\r\n・記録樹立年：2年目"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.season);
+        game.state.season = static_cast<int16_t>(c.season);
+        refreshMainScreen(game);
+        EXPECT_EQ(game.screens.main.text("Label1"), c.text);
+    }
+}
+
+} // namespace
+} // namespace velora
