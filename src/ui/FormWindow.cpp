@@ -5,6 +5,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -68,6 +69,10 @@ void FormWindow::buildControls() {
         w->setObjectName(qs(name));
         auto look = looks_.find(name);
         applyLook(w, look == looks_.end() ? Look::Plain : look->second);
+        // Tall labels hold paragraphs (course notes, commentary): read from the top.
+        if (auto* label = qobject_cast<QLabel*>(w);
+            label && rects_.count(name) && rects_[name].height() >= 48)
+            label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         connectControl(name, w, c.kind);
         widgets_[name] = w;
     }

@@ -30,7 +30,9 @@ class TestHost : public QtHost {
 public:
     std::deque<bool> answers;
     std::vector<std::string> questions;
+    bool shortWaits = false; // for scenes played only to be looked at
     void pauseWithoutEvents(long) override {}
+    void waitMs(long ms) override { QtHost::waitMs(shortWaits ? std::min(ms, 1L) : ms); }
     bool askYesNo(const std::string& q) override {
         questions.push_back(q);
         bool a = !answers.empty() && answers.front();
@@ -149,10 +151,39 @@ TEST_F(Fixture, SavesScreenshotsWhenAsked) {
     const QString dir = qEnvironmentVariable("VELORA_SCREENSHOT_DIR");
     if (dir.isEmpty())
         GTEST_SKIP() << "set VELORA_SCREENSHOT_DIR to save screenshots";
-    for (ScreenModel* model : game.screens.all()) {
-        FormWindow& w = windows.window(model->formName());
-        w.grab().save(dir + "/" + QString::fromStdString(model->formName()) + ".png");
-    }
+    auto save = [&](const std::string& form, const QString& name) {
+        windows.window(form).grab().save(dir + "/" + name + ".png");
+    };
+    for (ScreenModel* model : game.screens.all())
+        save(model->formName(), QString::fromStdString(model->formName()));
+
+    // A new game played up to the first race preparation.
+    host.shortWaits = true;
+    auto confirmUntil = [&](int step) {
+        for (int i = 0; i < 200 && game.state.dialogueStep != step; ++i)
+            game.click(kMainForm, "Command23");
+    };
+    confirmUntil(20);
+    for (int i = 0; i < 3; ++i)
+        game.click(kMainForm, "Command30");
+    host.answers = {true};
+    game.click(kMainForm, "Command23");
+    confirmUntil(40);
+    game.click(kMainForm, "Command6");
+    host.answers = {true};
+    game.click(kMainForm, "Command23");
+    game.click(kMainForm, "Command23");
+    game.click(kMainForm, "Command11");
+    game.click(kMainForm, "Command11");
+    host.answers = {true};
+    game.click(kMainForm, "Command23");
+    confirmUntil(59);
+    game.click(kMainForm, "Command16");
+    host.answers = {true};
+    game.click(kMainForm, "Command23");
+    confirmUntil(110);
+    game.click(kMainForm, "Command28");
+    save(kMainForm, QStringLiteral("Form1-preparation"));
 }
 
 } // namespace

@@ -1,11 +1,61 @@
 #include "management/Development.h"
 
 #include "Game.h"
+#include "management/PaidAction.h"
+#include "management/Scouting.h"
+#include "management/TestLap.h"
 
 namespace velora {
+namespace {
 
-void rivalDevelopmentNews(Game&) {}
+// The player's test driver's step size, read before any refusal is decided.
+double playerDevSkill(Game& game) {
+    return game.driver(game.playerTeam().testDriver).devSkill;
+}
 
-void registerDevelopmentHandlers(Game&) {}
+// Runs one development: refusals first, then `improve`, then the paid result.
+template <typename Improve> void develop(Game& game, Improve improve) {
+    const double step = playerDevSkill(game);
+    if (!paidActionAllowed(game) || !fundsForPaidAction(game, "Label5(4)"))
+        return;
+    const std::string message = improve(step);
+    payForAction(game);
+    game.screens.main.setText("Label5(4)", message);
+    showResultAndClear(game);
+}
+
+} // namespace
+
+void developChassis(Game& game) {
+    develop(game, [&](double step) {
+        game.playerTeam().chassisFactor -= step;
+        return std::string("シャーシに改良を加えました。");
+    });
+}
+
+void developEngine(Game& game) {
+    develop(game, [&](double step) {
+        EngineRecord& engine = game.tables.engines.at(game.engineOf(game.state.playerTeam));
+        engine.devFactor -= step;
+        return engine.name + "の開発チームと協力してエンジンを改良をしました。";
+    });
+}
+
+void developTyres(Game& game) {
+    develop(game, [&](double step) {
+        TyreRecord& tyre = game.tables.tyres.at(game.tyreOf(game.state.playerTeam));
+        tyre.devFactor -= step;
+        return tyre.name + "と協力してタイヤに改良を加えました。";
+    });
+}
+
+void registerDevelopmentHandlers(Game& game) {
+    EventTable& e = game.events;
+    e.on(kMainForm, "Command21", developChassis);
+    e.on(kMainForm, "Command24", developEngine);
+    e.on(kMainForm, "Command25", developTyres);
+    e.on(kMainForm, "Command32", runTestLap);
+    e.on(kMainForm, "Command15", scoutChosenTeam);
+}
 
 } // namespace velora

@@ -88,6 +88,7 @@ void fillChoosers(Game& game) {
 
 void loadMainScreen(Game& game) {
     ScreenModel& s = game.screens.main;
+    resetPickers(game); // a return from a race then puts the driver cursors on the seats
     if (game.state.mainScreenReady != 0)
         returnFromRace(game);
     else

@@ -24,6 +24,11 @@ struct MainScreenVars {
     int16_t developmentCount = 0; // paid actions since the screen was loaded, at most 5
     StandingComparison standing;
     int16_t sponsorRetries = 3;
+    // The rivals' first signings of a new game: which teams have filled their race
+    // seats, and the team at which each signing round stopped for the player's turn.
+    std::array<int16_t, 12> teamServed{};
+    int16_t raceSigningStop = 0;
+    int16_t testSigningStop = 0;
 };
 
 } // namespace velora

@@ -1,14 +1,23 @@
 #pragma once
 // The management screen's pickers for teams, drivers and suppliers, the prices they
-// show, and the seat exchanges.
+// show, and the seat exchanges. The driver and team pickers only show a candidate
+// (the confirm button signs whoever is on display); the supplier pickers write the
+// player's team at once.
 #include <cstdint>
 
 namespace velora {
 
 class Game;
 
-// Each rival team puts its faster race driver in the first seat.
+// Each rival team puts its fastest driver in the first seat.
 void reorderRivalSeats(Game& game);
+
+// The whole records of two driver entries change places; the seats that name the
+// entries stay as they are.
+void exchangeDriverRecords(Game& game, int a, int b);
+
+// Every cursor and first-press flag back to 0, as at each load of the screen.
+void resetPickers(Game& game);
 
 void registerPickerHandlers(Game& game);
 

@@ -13,26 +13,29 @@ int16_t supplyPrice(double devFactor) {
     return supplyPrice(100, devFactor);
 }
 
-int16_t engineSupplyPrice(Game &game, int engineMaker) {
-    const EngineRecord &e = game.tables.engines.at(engineMaker);
+int16_t engineSupplyPrice(Game& game, int engineMaker) {
+    const EngineRecord& e = game.tables.engines.at(engineMaker);
     return supplyPrice(e.price, e.devFactor);
 }
 
-int16_t tyreSupplyPrice(Game &game, int tyreMaker) {
+// The tyre record's own price is not used: every tyre maker starts from 100.
+int16_t tyreSupplyPrice(Game& game, int tyreMaker) {
     return supplyPrice(game.tables.tyres.at(tyreMaker).devFactor);
 }
 
-int16_t teamPrice(Game &, int) {
-    return 0;
+int16_t teamPrice(Game& game, int team) {
+    return toInt16(engineSupplyPrice(game, game.engineOf(team)) +
+                   tyreSupplyPrice(game, game.tyreOf(team)));
 }
 
-int abilityGap(Game &game, int driver) {
-    const DriverRecord &d = game.driver(driver);
-    const double g = ((d.straightFactor - 1) + (d.cornerFactor - 1)) / 2 + (d.condition - 1);
+int abilityGap(Game& game, int driver) {
+    const DriverRecord& d = game.driver(driver);
+    // Kept in this order of operations: the floor below decides whole units.
+    double g = ((d.straightFactor - 1) + (d.cornerFactor - 1)) / 2 + (d.condition - 1);
     return static_cast<int>(basicInt(g * 10000));
 }
 
-int16_t contractFee(Game &game, int driver) {
+int16_t contractFee(Game& game, int driver) {
     return toInt16(150 - abilityGap(game, driver));
 }
 

@@ -13,14 +13,14 @@ class Game;
 int16_t supplyPrice(int16_t listPrice, double devFactor);
 // A tyre maker by its factor: tyres are always priced from a list price of 100.
 int16_t supplyPrice(double devFactor);
-int16_t engineSupplyPrice(Game &game, int engineMaker);
-int16_t tyreSupplyPrice(Game &game, int tyreMaker);
+int16_t engineSupplyPrice(Game& game, int engineMaker);
+int16_t tyreSupplyPrice(Game& game, int tyreMaker);
 // The team's current engine maker plus its tyre maker.
-int16_t teamPrice(Game &game, int team);
+int16_t teamPrice(Game& game, int team);
 
 // How far a driver is from a perfect one, in ten-thousandths (Int rounds down).
-int abilityGap(Game &game, int driver);
+int abilityGap(Game& game, int driver);
 // 150 - abilityGap: the signing fee of a driver.
-int16_t contractFee(Game &game, int driver);
+int16_t contractFee(Game& game, int driver);
 
 } // namespace velora

@@ -1,23 +1,144 @@
 #include "management/Standings.h"
 
 #include "Game.h"
+#include "data/Basic.h"
+
+#include <algorithm>
 
 namespace velora {
+namespace {
 
-void constPoints(Game&, int) {}
+// Seasons of history a table keeps (this one and the 19 before it).
+constexpr int kSeasonsKept = 20;
 
-void driversPoints(Game&, int) {}
+const std::string& engineName(Game& game, double engineIndex) {
+    return game.tables.engines.at(toInt16(engineIndex)).name;
+}
 
-void startNewSeason(Game&) {}
+// A team's engine maker in the season k seasons ago.
+const std::string& teamEngineName(Game& game, int teamIndex, int seasonsAgo) {
+    return engineName(game, game.team(teamIndex).engineHistory.at(seasonsAgo));
+}
 
-void compareTeamStanding(Game&) {}
+// List2 sorts the rows ascending; List1 shows them from the last one up.
+template <typename Row> void fillTable(Game& game, int rows, Row row) {
+    ScreenModel& s = game.screens.main;
+    s.clearItems("List1");
+    s.clearItems("List2");
+    for (int i = 0; i < rows; ++i)
+        s.addItem("List2", row(i));
+    const std::vector<std::string> sorted = s.get("List2").items;
+    for (auto it = sorted.rbegin(); it != sorted.rend(); ++it)
+        s.addItem("List1", *it);
+}
 
-void compareFirstDriverStanding(Game&) {}
+// A combo given a text of its own shows no entry as chosen.
+void showChooserDefault(Game& game, const char* combo, const char* text) {
+    ScreenModel& s = game.screens.main;
+    s.setListIndex(combo, -1);
+    s.setText(combo, text);
+}
 
-void compareSecondDriverStanding(Game&) {}
+void resetRecordChoosers(Game& game) {
+    showChooserDefault(game, "Combo1", "チーム");
+    showChooserDefault(game, "Combo2", "ドライバー");
+}
 
-void compareTestDriverStanding(Game&) {}
+void showSeasonCaption(Game& game) {
+    const int16_t k = game.mainVars.viewedSeason;
+    game.screens.main.setText("Frame4", k == 0 ? "今シーズン" : numberText(k) + "シーズン前");
+}
 
-void registerStandingsHandlers(Game&) {}
+void olderSeason(Game& game) {
+    int16_t& k = game.mainVars.viewedSeason;
+    k = static_cast<int16_t>(std::min({k + 1, game.state.season - 1, kSeasonsKept - 1}));
+    showSeasonCaption(game);
+    constPoints(game, k);
+}
+
+void newerSeason(Game& game) {
+    int16_t& k = game.mainVars.viewedSeason;
+    k = k <= 1 ? 0 : static_cast<int16_t>(std::min(k - 1, kSeasonsKept - 1));
+    showSeasonCaption(game);
+    constPoints(game, k);
+}
+
+// Seasons before this one that the records can show.
+int earlierSeasons(Game& game) {
+    return std::min<int>(game.state.season, kSeasonsKept) - 1;
+}
+
+void showTeamRecord(Game& game) {
+    ScreenModel& s = game.screens.main;
+    const int team = s.get("Combo1").listIndex;
+    s.clearItems("List1");
+    showChooserDefault(game, "Combo2", "ドライバー");
+    if (team < 0)
+        return;
+    for (int k = 1; k <= earlierSeasons(game); ++k)
+        s.addItem("List1", teamRecordRow(game, team, k));
+}
+
+void showDriverRecord(Game& game) {
+    ScreenModel& s = game.screens.main;
+    const int driver = s.get("Combo2").listIndex;
+    s.clearItems("List1");
+    showChooserDefault(game, "Combo1", "チーム");
+    if (driver < 0)
+        return;
+    for (int k = 1; k <= earlierSeasons(game); ++k)
+        s.addItem("List1", driverRecordRow(game, driver, k));
+}
+
+} // namespace
+
+std::string constructorRow(Game& game, int t, int k) {
+    const TeamRecord& team = game.team(t);
+    return rightAligned3(team.pointsHistory.at(k)) + "---" + team.name + "・" +
+           teamEngineName(game, t, k);
+}
+
+std::string driverRow(Game& game, int d, int k) {
+    const DriverRecord& driver = game.driver(d);
+    const int t = driver.teamHistory.at(k);
+    return rightAligned3(driver.pointsHistory.at(k)) + "---" + driver.name + "  (" +
+           game.team(t).name + "・" + teamEngineName(game, t, k) + ")";
+}
+
+std::string teamRecordRow(Game& game, int t, int k) {
+    return rightAligned3(k) + "年前" + rightAligned3(game.team(t).pointsHistory.at(k)) +
+           "---(エンジン：" + teamEngineName(game, t, k) + ")";
+}
+
+std::string driverRecordRow(Game& game, int d, int k) {
+    const DriverRecord& driver = game.driver(d);
+    const int t = driver.teamHistory.at(k);
+    return rightAligned3(k) + "年前" + rightAligned3(driver.pointsHistory.at(k)) + "---(" +
+           game.team(t).name + "・" + teamEngineName(game, t, k) + ")";
+}
+
+void constPoints(Game& game, int k) {
+    fillTable(game, kTeams, [&](int t) { return constructorRow(game, t, k); });
+}
+
+void driversPoints(Game& game, int k) {
+    fillTable(game, kDrivers, [&](int d) { return driverRow(game, d, k); });
+}
+
+void registerStandingsHandlers(Game& game) {
+    EventTable& e = game.events;
+    e.on(kMainForm, "Command28", [](Game& g) {
+        resetRecordChoosers(g);
+        constPoints(g, g.mainVars.viewedSeason);
+    });
+    e.on(kMainForm, "Command29", [](Game& g) {
+        resetRecordChoosers(g);
+        driversPoints(g, g.mainVars.viewedSeason);
+    });
+    e.on(kMainForm, "Command10", olderSeason);
+    e.on(kMainForm, "Command18", newerSeason);
+    e.on(kMainForm, "Combo1", showTeamRecord);
+    e.on(kMainForm, "Combo2", showDriverRecord);
+}
 
 } // namespace velora

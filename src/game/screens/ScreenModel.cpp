@@ -1,5 +1,6 @@
 #include <utility>
 #include "screens/ScreenModel.h"
+#include "screens/TextCollation.h"
 
 #include <algorithm>
 #include <cctype>
@@ -150,17 +151,6 @@ void ScreenModel::setPosition(int top, int left) {
     notify({}, Change::WindowPosition);
 }
 
-bool sortedListLess(const std::string& a, const std::string& b) {
-    const auto lower = [](unsigned char c) { return static_cast<char>(std::tolower(c)); };
-    const size_t n = std::min(a.size(), b.size());
-    for (size_t i = 0; i < n; ++i) {
-        const char x = lower(a[i]), y = lower(b[i]);
-        if (x != y)
-            return static_cast<unsigned char>(x) < static_cast<unsigned char>(y);
-    }
-    if (a.size() != b.size())
-        return a.size() < b.size();
-    return a < b;
-}
+bool sortedListLess(const std::string& a, const std::string& b) { return collateText(a, b) < 0; }
 
 } // namespace velora

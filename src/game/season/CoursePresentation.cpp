@@ -1,9 +1,37 @@
 #include "season/CoursePresentation.h"
 
 #include "Game.h"
+#include "data/Basic.h"
+#include "data/TimeFormat.h"
+#include "management/HomeDrivers.h"
+
+#include <string>
 
 namespace velora {
+namespace {
 
-void presentCourse(Game &, int) {}
+constexpr const char* kCrLf = "\r\n";
+
+std::string courseText(Game& game, const CourseRecord& c) {
+    if (game.state.season == 1)
+        return c.description + kCrLf +
+               "このコースでのレースは初開催のため現在のところコースレコードは存在していません。";
+    // From the second season on the record lines are shown even for a record never set.
+    return c.description + kCrLf + "・コースレコード：" + formatRaceTime(c.recordLapMs) + kCrLf +
+           "・コースレコード保持ドライバー：" + c.recordDriver + kCrLf +
+           "・コースレコード保持コンストラクター：" + c.recordTeam + "/" + c.recordEngine + kCrLf +
+           "・記録樹立年：" + c.recordSeason + "年目";
+}
+
+} // namespace
+
+void presentCourse(Game& game, int round) {
+    ScreenModel& s = game.screens.main;
+    const CourseRecord& c = game.tables.courses.at(round);
+    s.setText("Label2", "  Rd." + numberText(round + 1) + c.country + "GP");
+    s.setText("Label1", courseText(game, c));
+    s.setPicture("Image3", game.coursePicture(round));
+    announceHomeDrivers(game);
+}
 
 } // namespace velora

@@ -1,10 +1,24 @@
-// The confirm button: each press runs the step numbered dialogueStep.
+// The confirm button: each press runs the step numbered dialogueStep. The steps
+// themselves live with their phase (NewGame.cpp, SeasonOpening.cpp, ...); a number
+// without a step does nothing, so a phase is added by registering its handlers.
 #include "season/Steps.h"
 
 #include "Game.h"
+#include "management/MainScreen.h"
 
 namespace velora {
+namespace {
 
-void registerConfirmButton(Game &) {}
+void pressConfirm(Game& game) {
+    // The window's place is kept at every press, for the windows that open beside it.
+    storeMainWindowPlace(game);
+    game.steps.run(game, game.state.dialogueStep);
+}
+
+} // namespace
+
+void registerConfirmButton(Game& game) {
+    game.events.on(kMainForm, "Command23", pressConfirm);
+}
 
 } // namespace velora

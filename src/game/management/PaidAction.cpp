@@ -1,0 +1,32 @@
+#include "management/PaidAction.h"
+
+#include "Game.h"
+#include "management/MainScreen.h"
+
+namespace velora {
+
+bool paidActionAllowed(Game& game) {
+    if (game.mainVars.developmentCount < kPaidActionsPerStay)
+        return true;
+    game.screens.main.setText("Label5(0)", "もうこれ以上開発できません。（５回まで）");
+    return false;
+}
+
+bool fundsForPaidAction(Game& game, const std::string& label) {
+    if (game.state.money >= 10)
+        return true;
+    game.screens.main.setText(label, "すでに使うことのできるポイント(i)はありません。");
+    return false;
+}
+
+void payForAction(Game& game) {
+    ++game.mainVars.developmentCount;
+    chargeDevelopmentFee(game);
+}
+
+void showResultAndClear(Game& game) {
+    game.waitMs(kResultShowMs);
+    game.screens.main.setText("Label5(4)", "");
+}
+
+} // namespace velora

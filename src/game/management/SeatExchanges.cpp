@@ -1,0 +1,93 @@
+#include "management/SeatExchanges.h"
+
+#include "Game.h"
+#include "management/MainScreen.h"
+#include "management/Pickers.h"
+
+#include <utility>
+
+namespace velora {
+namespace {
+
+// The lap-time multiplier a driver brings: lower is faster.
+double pace(const DriverRecord& d) {
+    return d.straightFactor * d.condition * d.cornerFactor;
+}
+
+struct SeatView {
+    const char* nameLabel;
+    const char* pictureLabel;
+};
+constexpr SeatView kFirstSeatView{"Label3(20)", "Image4(0)"};
+constexpr SeatView kSecondSeatView{"Label3(21)", "Image4(1)"};
+constexpr SeatView kTestSeatView{"Label3(0)", "Image4(3)"};
+
+void showSeat(Game& game, const SeatView& view, int driver) {
+    game.screens.main.setText(view.nameLabel, game.driver(driver).name);
+    game.screens.main.setPicture(view.pictureLabel, game.driverPicture(driver));
+}
+
+// The standings panel goes back to this season's constructors, its history views
+// closed, since the drivers' entries it listed have changed.
+void resetStandingsPanel(Game& game) {
+    ScreenModel& s = game.screens.main;
+    s.setEnabled("Command10", false);
+    s.setEnabled("Command18", false);
+    game.mainVars.viewedSeason = 0;
+    // The constructors' button lists the viewed season, which is now this one.
+    game.events.fire(game, kMainForm, "Command28");
+    s.setText("Frame4", "今シーズン");
+    s.setEnabled("Combo2", false);
+    s.setEnabled("Combo1", false);
+    s.setText("Combo2", "ドライバー");
+    s.setText("Combo1", "チーム");
+}
+
+void exchangeSeats(Game& game, int16_t TeamRecord::*upper, const SeatView& upperView,
+                   int16_t TeamRecord::*lower, const SeatView& lowerView, const char* line) {
+    TeamRecord& team = game.playerTeam();
+    exchangeDriverRecords(game, team.*upper, team.*lower);
+    showSeat(game, upperView, team.*upper);
+    showSeat(game, lowerView, team.*lower);
+    MainScreenVars& v = game.mainVars;
+    v.firstDriverCursor = team.firstDriver;
+    v.secondDriverCursor = team.secondDriver;
+    v.testDriverCursor = static_cast<int16_t>(team.testDriver - kRaceDrivers);
+    clearDriverRemarks(game);
+    game.screens.main.setText("Label5(0)", line);
+    resetStandingsPanel(game);
+}
+
+} // namespace
+
+void exchangeDriverRecords(Game& game, int a, int b) {
+    if (a == b)
+        return; // an entry exchanged with itself stays as it is
+    std::swap(game.driver(a), game.driver(b));
+}
+
+void reorderRivalSeats(Game& game) {
+    for (int i = 0; i < kTeams; ++i) {
+        if (i == game.state.playerTeam)
+            continue;
+        TeamRecord& t = game.team(i);
+        // One pass: the fastest of the three ends in front; the other two may stay unordered.
+        if (pace(game.driver(t.secondDriver)) > pace(game.driver(t.testDriver)))
+            exchangeDriverRecords(game, t.secondDriver, t.testDriver);
+        if (pace(game.driver(t.firstDriver)) > pace(game.driver(t.secondDriver)))
+            exchangeDriverRecords(game, t.firstDriver, t.secondDriver);
+    }
+}
+
+void registerSeatExchangeHandlers(Game& game) {
+    game.events.on(kMainForm, "Command5", [](Game& g) {
+        exchangeSeats(g, &TeamRecord::firstDriver, kFirstSeatView, &TeamRecord::secondDriver,
+                      kSecondSeatView, "ファーストドライバーとセカンドドライバーを交替しました。");
+    });
+    game.events.on(kMainForm, "Command9", [](Game& g) {
+        exchangeSeats(g, &TeamRecord::secondDriver, kSecondSeatView, &TeamRecord::testDriver,
+                      kTestSeatView, "セカンドドライバーとテストドライバーを交替しました。");
+    });
+}
+
+} // namespace velora

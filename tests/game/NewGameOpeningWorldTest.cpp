@@ -1,0 +1,93 @@
+// A new game on the opening world, for every team the player may buy: the whole
+// path runs, the prices and fees add up, and every team ends with three drivers.
+#include "FakeHost.h"
+#include "data/StartUp.h"
+#include "management/Prices.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+namespace velora::test {
+namespace {
+
+class OpeningWorldNewGame : public ::testing::TestWithParam<int> {
+protected:
+    FakeHost host;
+    Game game{host};
+
+    bool press() { return game.click(kMainForm, "Command23"); }
+    void pressUntil(int target) {
+        for (int guard = 0; guard < 100 && game.state.dialogueStep != target; ++guard)
+            ASSERT_TRUE(press());
+        ASSERT_EQ(game.state.dialogueStep, target);
+    }
+    // Moves a ">>" picker until the candidate is free (the pickers wrap, so one is found).
+    int firstFree(const char* button, int16_t MainScreenVars::*cursor, int offset) {
+        for (int i = 0; i < 30; ++i) {
+            EXPECT_TRUE(game.click(kMainForm, button));
+            int d = game.mainVars.*cursor + offset;
+            if (game.mainVars.contracted[d] == 0)
+                return d;
+        }
+        ADD_FAILURE() << "nobody free behind " << button;
+        return -1;
+    }
+};
+
+TEST_P(OpeningWorldNewGame, BuysTheTeamSignsThreeDriversAndReachesTheCircuit) {
+    const int team = GetParam();
+    startUp(game, "/velora");
+    pressUntil(20);
+    for (int i = 0; i <= team; ++i)
+        ASSERT_TRUE(game.click(kMainForm, "Command30"));
+    const int price = teamPrice(game, team);
+    host.answers.push_back(true);
+    press();
+    pressUntil(40);
+
+    const int first = firstFree("Command7", &MainScreenVars::firstDriverCursor, 0);
+    host.answers.push_back(true);
+    press();
+    ASSERT_EQ(game.state.dialogueStep, 50) << game.screens.main.text("Label5(0)");
+    press();
+    const int second = firstFree("Command12", &MainScreenVars::secondDriverCursor, 0);
+    host.answers.push_back(true);
+    press();
+    ASSERT_EQ(game.state.dialogueStep, 54);
+    pressUntil(59);
+    const int test = firstFree("Command17", &MainScreenVars::testDriverCursor, kRaceDrivers);
+    host.answers.push_back(true);
+    press();
+    ASSERT_EQ(game.state.dialogueStep, 60);
+    const int fees = contractFee(game, first) + contractFee(game, second) + contractFee(game, test);
+    EXPECT_EQ(game.state.money, 300 - price - fees);
+
+    pressUntil(64);
+    press();
+    const bool ownEngine = team == 0 || team == 3 || team == 7;
+    EXPECT_EQ(game.screens.main.text("Label5(0)").rfind("私たちのチームでは自社製エンジン", 0) == 0,
+              ownEngine);
+    host.answers.push_back(false); // no save
+    pressUntil(110);
+    host.answers.push_back(true);
+    press();
+    EXPECT_EQ(game.screens.main.text("Label5(0)"), "それではサーキットへ移動いたします。<次へ>");
+
+    std::set<int> seated;
+    for (int t = 0; t < kTeams; ++t)
+        for (int d :
+             {game.team(t).firstDriver, game.team(t).secondDriver, game.team(t).testDriver}) {
+            EXPECT_EQ(game.driver(d).teamHistory[0], t) << "driver " << d;
+            seated.insert(d);
+        }
+    EXPECT_EQ(seated.size(), 30u);
+    EXPECT_EQ(game.team(team).firstDriver, first);
+    EXPECT_EQ(game.team(team).secondDriver, second);
+    EXPECT_EQ(game.team(team).testDriver, test);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryTeam, OpeningWorldNewGame, ::testing::Range(0, kTeams));
+
+} // namespace
+} // namespace velora::test

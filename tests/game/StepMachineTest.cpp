@@ -1,0 +1,143 @@
+#include "NewGameFixture.h"
+
+namespace velora::test {
+namespace {
+
+using StepMachineTest = NewGameFixture;
+
+struct LineStep {
+    int step;
+    const char* line;
+    int next;
+};
+
+// The steps that only talk and move on.
+const LineStep kLineSteps[] = {
+    {0, "こんにちは、秘書を勤めさせていただきますミルハです。宜しくお願いします。<次へ>", 5},
+    {5, "一緒にチームを育てていきましょう。<次へ>", 10},
+    {12, "チームの選択は今後の運用で非常に重要な要素となりますので慎重に選んでください。<次へ>",
+     13},
+    {13, "弱小チームから進めていただく方が楽しめるかと思います。<次へ>", 14},
+    {16,
+     "チームをお選びになられましたら「確認」ボタンを押してください。それではこのままお待ちしており"
+     "ます。"
+     "<選択>",
+     20},
+    {23, "次にドライバーとの契約をいたしましょう。<次へ>", 25},
+    {25, "ドライバー契約には常時走行してもらうファーストドライバーとセカンドドライバー、<次へ>",
+     26},
+    {26, "マシン開発やテスト走行に携わるテストドライバーの３人と契約する必要があります。<次へ>",
+     28},
+    {28,
+     "各ドライバーの経歴をお知りになりたいときはドライバーを「<<」「>>"
+     "」で選択して「経歴」を押してくださ"
+     "い。<次へ>",
+     29},
+    {29,
+     "やはり強いチームにドライバーの人気が集まりますので、必ずしも契約したいドライバーと契約できる"
+     "訳で"
+     "はありません。<次へ>",
+     30},
+    {30, "それではドライバーとの契約を始めましょう。<次へ>", 33},
+    {55, "引き続きテストドライバーとの契約です。<次へ>", 56},
+    {60, "引き続き他チームの契約情報を確認します。<次へ>", 61},
+    {62, "それではエンジンについて確認しましょう。", 64},
+    {74, "次にタイヤメーカーについて確認しましょう。<次へ>", 78},
+    {80,
+     "タイヤについてもチームの活躍によって得た資金で他のメーカーとも契約できるようになれます。<"
+     "次へ>",
+     90},
+    {96, "レース準備は全てテストドライバーと行うことになります。準備できる内容は、<次へ>", 97},
+    {97, "（そのままレースに引継がれる）ダウンフォースの設定とテスト走行（１０i）、<次へ>", 98},
+    {98, "他チームの成熟度の調査（１０i）、<次へ>", 99},
+    {99, "シャーシ、エンジン、タイヤの開発となります。（１０i）<次へ>", 100},
+    {100,
+     "テストドライバーとともにレース準備を進めてください。テストドライバーもその内、成長していくは"
+     "ずで"
+     "す。<次へ>",
+     102},
+    {102, "尚、ご判断次第でテストドライバーをレースに出場させることも可能です。<次へ>", 105},
+};
+
+TEST_F(StepMachineTest, EachPressShowsTheStepsLineAndStoresTheNextStep) {
+    for (const LineStep& s : kLineSteps) {
+        SCOPED_TRACE(s.step);
+        game.state.dialogueStep = static_cast<int16_t>(s.step);
+        const int16_t money = game.state.money;
+        ASSERT_TRUE(press());
+        EXPECT_EQ(line(), s.line);
+        EXPECT_EQ(step(), s.next);
+        EXPECT_EQ(game.state.money, money);
+    }
+    EXPECT_TRUE(host.questions.empty());
+    EXPECT_TRUE(host.waits.empty());
+}
+
+TEST_F(StepMachineTest, AStepWithoutAHandlerIgnoresThePress) {
+    for (int unknown : {1, 7, 21, 109, 111, 149, 1000, -1}) {
+        SCOPED_TRACE(unknown);
+        game.state.dialogueStep = static_cast<int16_t>(unknown);
+        screen().setText("Label5(0)", "before");
+        ASSERT_TRUE(press());
+        EXPECT_EQ(step(), unknown);
+        EXPECT_EQ(line(), "before");
+        EXPECT_EQ(game.state.money, 300);
+    }
+}
+
+TEST_F(StepMachineTest, EveryPressKeepsTheWindowsPlace) {
+    screen().setPosition(1234, 567);
+    game.state.dialogueStep = 1; // even a press that runs no step
+    press();
+    EXPECT_EQ(game.state.mainTop, 1234);
+    EXPECT_EQ(game.state.mainLeft, 567);
+}
+
+TEST_F(StepMachineTest, StepTenClearsTheSeatsOfThePlayableTeamsOnly) {
+    for (int t = 0; t < kTeamEntries; ++t) {
+        game.team(t).firstDriver = 5;
+        game.team(t).secondDriver = 6;
+        game.team(t).testDriver = 25;
+    }
+    game.state.dialogueStep = 10;
+    press();
+    EXPECT_EQ(line(), "早速ですが、まずはプレイされたいチームをお選びください。<次へ>");
+    EXPECT_EQ(step(), 12);
+    for (int t = 0; t < kTeamEntries; ++t) {
+        SCOPED_TRACE(t);
+        int expected = t < kTeams ? 0 : 5;
+        EXPECT_EQ(game.team(t).firstDriver, expected);
+        EXPECT_EQ(game.team(t).secondDriver, t < kTeams ? 0 : 6);
+        EXPECT_EQ(game.team(t).testDriver, t < kTeams ? 0 : 25);
+    }
+}
+
+// The rivals' signings run inside one press: the confirm button is off and the
+// status label yellow for the whole sequence, one line every 2000 ms.
+TEST_F(StepMachineTest, BusyIndicationCoversTheRivalsSignings) {
+    game.team(9).raceEntryFlag = 1; // the player owns team 9: teams 0..8 sign now
+    game.state.playerTeam = 9;
+    game.state.dialogueStep = 33;
+    std::vector<std::string> linesSeen;
+    int busyWaits = 0;
+    for (size_t w = 0; w < 18; ++w)
+        host.duringWait[w] = [&] {
+            linesSeen.push_back(line());
+            if (!screen().enabled("Command23") && screen().get("Label4").backColor == kYellow)
+                ++busyWaits;
+            EXPECT_FALSE(press()) << "a second press started during the announcements";
+        };
+    ASSERT_TRUE(press());
+    EXPECT_EQ(host.waits, std::vector<long>(18, 2000));
+    EXPECT_EQ(busyWaits, 18);
+    ASSERT_EQ(linesSeen.size(), 18u);
+    EXPECT_EQ(linesSeen[0], "D0はファーストドライバーとしてT0と契約いたしました。");
+    EXPECT_EQ(linesSeen[1], "D1はセカンドドライバーとしてT0と契約いたしました。");
+    EXPECT_EQ(linesSeen[17], "D17はセカンドドライバーとしてT8と契約いたしました。");
+    EXPECT_TRUE(screen().enabled("Command23"));
+    EXPECT_EQ(screen().get("Label4").backColor, kWhite);
+    EXPECT_EQ(step(), 40);
+}
+
+} // namespace
+} // namespace velora::test
