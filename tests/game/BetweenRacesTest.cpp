@@ -33,12 +33,12 @@ TEST_F(BetweenRaces, TheLastRoundLeadsToTheSeasonEndAndAnyOtherToTheStandings) {
 }
 
 struct StandingCase {
-    const char *what;
+    const char* what;
     bool teams;
     int subject;
     std::array<int, 4> steps;                // ahead, level, behind, and the step after them
     std::vector<std::pair<int, int>> points; // index, points; everyone else has 0
-    std::array<const char *, 3> lines;
+    std::array<const char*, 3> lines;
 };
 
 const StandingCase kStandings[] = {
@@ -118,7 +118,7 @@ const StandingCase kStandings[] = {
 };
 
 TEST_F(BetweenRaces, StandingsLinesInEveryVariant) {
-    for (const StandingCase &c : kStandings) {
+    for (const StandingCase& c : kStandings) {
         SCOPED_TRACE(c.what);
         for (int i = 0; i < kDrivers; ++i)
             game.driver(i).pointsHistory[0] = 0;
@@ -149,7 +149,7 @@ TEST_F(BetweenRaces, StandingsLinesInEveryVariant) {
 TEST_F(BetweenRaces, AMissingTieCountReadsLikeNoRival) {
     player().pointsHistory[0] = 12;
     game.driver(4).pointsHistory[0] = 7;
-    for (StandingResult *r : {&game.mainVars.standing.team, &game.mainVars.standing.firstDriver}) {
+    for (StandingResult* r : {&game.mainVars.standing.team, &game.mainVars.standing.firstDriver}) {
         *r = StandingResult{};
         r->countAhead = 3;
         r->countBehind = 2;
@@ -186,14 +186,14 @@ TEST_F(BetweenRaces, TheNextRoundIsSetUpAndTheOwnerPrepares) {
 }
 
 TEST_F(BetweenRaces, TheOwnerDecidesWhenToTravel) {
-    const char *prepared[] = {"Command3",  "Command4",  "Command8",  "Command2",  "Command13",
+    const char* prepared[] = {"Command3",  "Command4",  "Command8",  "Command2",  "Command13",
                               "Command14", "Slider1",   "Command32", "Command15", "Combo3",
                               "Command21", "Command24", "Command25", "Command5",  "Command9",
                               "Command10", "Command18", "Combo2",    "Combo1"};
-    for (const char *c : prepared)
+    for (const char* c : prepared)
         game.screens.main.setEnabled(c, false);
     press(182);
-    for (const char *c : prepared)
+    for (const char* c : prepared)
         EXPECT_TRUE(enabled(c)) << c << " at 182";
 
     game.screens.main.setText("Label5(4)", "話");
@@ -202,14 +202,14 @@ TEST_F(BetweenRaces, TheOwnerDecidesWhenToTravel) {
     EXPECT_EQ(host.questions.back(), "それではサーキットへ移動してよろしいですか？");
     EXPECT_EQ(said("Label5(4)"), "");
     EXPECT_EQ(game.state.dialogueStep, 183);
-    for (const char *c : prepared)
+    for (const char* c : prepared)
         EXPECT_TRUE(enabled(c)) << c << " after No";
 
     host.answers = {true};
     pressOn();
     EXPECT_EQ(line(), "それではレースにまいります。<次へ>");
     EXPECT_EQ(game.state.dialogueStep, 184);
-    for (const char *c : prepared) {
+    for (const char* c : prepared) {
         const bool stays = std::string(c) == "Combo2" || std::string(c) == "Combo1";
         EXPECT_EQ(enabled(c), stays) << c << " on the way to the circuit";
     }

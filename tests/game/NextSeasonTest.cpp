@@ -23,7 +23,7 @@ TEST_F(NextSeason, TheSecretaryLeadsThroughTheTalks) {
               "バーはテストドライバーの位置に移動させてください。<次へ>"},
     };
     game.state.dialogueStep = 232;
-    for (const auto &[step, text] : lines) {
+    for (const auto& [step, text] : lines) {
         ASSERT_EQ(game.state.dialogueStep, step);
         pressOn();
         EXPECT_EQ(line(), text) << step;
@@ -34,10 +34,10 @@ TEST_F(NextSeason, TheSecretaryLeadsThroughTheTalks) {
               "僕の実力にマシンやチームがついて来てくれていない。僕はこのチームを出たい。");
     EXPECT_EQ(said("Label5(4)"),
               "僕の実力にチームが無視しているとしか思えない。僕はこのチームを出たいね。");
-    for (const char *c : {"Command3", "Command4", "Command8", "Command2", "Command13", "Command14",
+    for (const char* c : {"Command3", "Command4", "Command8", "Command2", "Command13", "Command14",
                           "Command5", "Command9"})
         EXPECT_TRUE(enabled(c)) << c << " at 244";
-    for (const char *c : {"Command10", "Command18", "Combo2", "Combo1"})
+    for (const char* c : {"Command10", "Command18", "Combo2", "Combo1"})
         EXPECT_FALSE(enabled(c)) << c << " at 244";
 
     pressOn();
@@ -61,7 +61,7 @@ TEST_F(NextSeason, TheSecretaryLeadsThroughTheTalks) {
 }
 
 struct SigningCase {
-    const char *what;
+    const char* what;
     int cursor;                            // candidate = 20 + cursor
     bool flagged;                          // offered himself in the shuffle
     int feeTimes;                          // contract fees charged
@@ -76,7 +76,7 @@ const SigningCase kSignings[] = {
 };
 
 TEST_F(NextSeason, SigningATestDriver) {
-    for (const SigningCase &c : kSignings) {
+    for (const SigningCase& c : kSignings) {
         SCOPED_TRACE(c.what);
         for (int i = 20; i < 30; ++i) { // a fresh pool each time
             game.driver(i).name = "D" + numberText(i);
@@ -89,7 +89,7 @@ TEST_F(NextSeason, SigningATestDriver) {
         game.mainVars.testDriverCursor = static_cast<int16_t>(c.cursor);
         game.state.money = 500;
         const int fee = contractFee(game, candidate);
-        for (const char *b : {"Command3", "Command13", "Command16", "Command17"})
+        for (const char* b : {"Command3", "Command13", "Command16", "Command17"})
             game.screens.main.setEnabled(b, true);
         game.screens.main.setText("Label5(4)", "話");
 
@@ -115,7 +115,7 @@ TEST_F(NextSeason, SigningATestDriver) {
             << "the former test driver joins that team";
         EXPECT_EQ(player().testDriver, 22);
         EXPECT_EQ(game.mainVars.contracted[candidate], 1);
-        for (const char *b : {"Command3", "Command13", "Command16", "Command17"})
+        for (const char* b : {"Command3", "Command13", "Command16", "Command17"})
             EXPECT_FALSE(enabled(b)) << b;
         EXPECT_EQ(said("Label5(4)"), "");
         EXPECT_EQ(game.state.dialogueStep, 250);
@@ -213,7 +213,7 @@ TEST_F(NextSeason, RivalsChangeSuppliersByLastSeasonsPoints) {
         };
     std::vector<std::string> announced;
     game.screens.main.addObserver(
-        [&](const ScreenModel &s, const std::string &control, Change change) {
+        [&](const ScreenModel& s, const std::string& control, Change change) {
             if (control == "Label5(0)" && change == Change::Text)
                 announced.push_back(s.text(control));
         });

@@ -6,9 +6,9 @@ namespace {
 
 struct CarCase {
     int16_t outcome;
-    const char *line;        // after the driver's name
-    const char *firstReply;  // step 150
-    const char *secondReply; // step 152; "{first}" stands for the first driver's name
+    const char* line;        // after the driver's name
+    const char* firstReply;  // step 150
+    const char* secondReply; // step 152; "{first}" stands for the first driver's name
     int prize;
 };
 
@@ -41,7 +41,7 @@ const CarCase kCars[] = {
      "・・・。", 0},
 };
 
-std::string withFirst(std::string text, const std::string &firstName) {
+std::string withFirst(std::string text, const std::string& firstName) {
     if (auto at = text.find("{first}"); at != std::string::npos)
         text.replace(at, 7, firstName);
     return text;
@@ -56,7 +56,7 @@ TEST_F(RaceResults, EachOutcomeOfEachCarGivesItsLineReplyAndPrizeOnce) {
     game.driver(12).name = "ベルガー";
     game.state.retireCause[7] = "エンジン";
     game.state.retireCause[12] = "エンジン";
-    for (const CarCase &c : kCars) {
+    for (const CarCase& c : kCars) {
         for (bool first : {true, false}) {
             SCOPED_TRACE(testing::Message()
                          << "outcome " << c.outcome << (first ? " first car" : " second car"));

@@ -7,13 +7,13 @@ namespace velora::test {
 namespace {
 
 struct RemarkCase {
-    const char *what;
+    const char* what;
     int16_t driverPoints;
     int16_t teamPoints;
     double condition;
-    const char *first;
-    const char *second;
-    const char *test;
+    const char* first;
+    const char* second;
+    const char* test;
 };
 
 const RemarkCase kRemarkCases[] = {
@@ -46,7 +46,7 @@ const RemarkCase kRemarkCases[] = {
 using Remarks = SeasonWorld;
 
 TEST_F(Remarks, EachSeatSpeaksByShareAndForm) {
-    for (const RemarkCase &c : kRemarkCases) {
+    for (const RemarkCase& c : kRemarkCases) {
         SCOPED_TRACE(c.what);
         player().pointsHistory[0] = c.teamPoints;
         for (int d : {player().firstDriver, player().secondDriver, player().testDriver}) {
@@ -87,10 +87,10 @@ TEST_F(Remarks, AnExchangeMovesThePeopleButNotTheSeats) {
 }
 
 struct ShuffleCase {
-    const char *what;
+    const char* what;
     std::initializer_list<float> draws; // two per round of the shuffle, ten rounds
     std::array<int, 10> peopleInSeats;  // driverNo found in entries 20..29 afterwards
-    const char *remark;
+    const char* remark;
 };
 
 const ShuffleCase kShuffles[] = {
@@ -117,7 +117,7 @@ const ShuffleCase kShuffles[] = {
 };
 
 TEST_F(Remarks, ShuffleOfTestDriversWithGivenDraws) {
-    for (const ShuffleCase &c : kShuffles) {
+    for (const ShuffleCase& c : kShuffles) {
         SCOPED_TRACE(c.what);
         for (int i = 20; i < 30; ++i) { // a fresh pool each time
             game.driver(i).driverNo = static_cast<int16_t>(i);

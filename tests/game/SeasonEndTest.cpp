@@ -8,8 +8,8 @@ using SeasonEnd = SeasonWorld;
 
 struct RankingCase {
     int ahead; // rivals with more points
-    const char *driverLine;
-    const char *teamLine;
+    const char* driverLine;
+    const char* teamLine;
 };
 
 const RankingCase kRankings[] = {
@@ -33,7 +33,7 @@ const RankingCase kRankings[] = {
 
 TEST_F(SeasonEnd, FinalRankingBandsOfDriverAndTeam) {
     const int rivalTeams[] = {0, 1, 3, 4, 5, 6, 7, 8, 9};
-    for (const RankingCase &c : kRankings) {
+    for (const RankingCase& c : kRankings) {
         SCOPED_TRACE(c.ahead);
         for (int i = 0; i < kDrivers; ++i)
             game.driver(i).pointsHistory[0] =
@@ -61,7 +61,7 @@ TEST_F(SeasonEnd, FinalRankingBandsOfDriverAndTeam) {
         else // the nearest team ahead is the one with the fewest points among them
             EXPECT_EQ(line(), "来シーズンは、打倒、T" + numberText(rivalTeams[c.ahead - 1]) +
                                   "に向けて頑張っていきましょう！<次へ>");
-        for (const char *b : {"Command10", "Command18", "Combo2", "Combo1"})
+        for (const char* b : {"Command10", "Command18", "Combo2", "Combo1"})
             EXPECT_TRUE(enabled(b)) << b;
         EXPECT_EQ(game.state.dialogueStep, 216);
     }
@@ -86,7 +86,7 @@ TEST_F(SeasonEnd, TheSecondAndTestDriversAndTheLinesBetween) {
                       "ますよね！<次へ>");
     EXPECT_EQ(game.state.dialogueStep, 213);
 
-    const std::pair<int, const char *> plain[] = {
+    const std::pair<int, const char*> plain[] = {
         {213, "それではいよいよコンストラクターズランキングの発表です。<次へ>"},
         {216, "それでは来シーズンの契約・・・<次へ>"},
         {218, "Ru.Ru.Ru.Ru.・・・<次へ>"},
@@ -104,7 +104,7 @@ TEST_F(SeasonEnd, TheSecondAndTestDriversAndTheLinesBetween) {
 
 struct RegulationCase {
     float rule; // the first draw picks the rule
-    const char *line;
+    const char* line;
     bool engines, tyres, chassis;
 };
 
@@ -128,7 +128,7 @@ const RegulationCase kRegulations[] = {
 };
 
 TEST_F(SeasonEnd, RegulationDrawResetsOneKindToOneLevel) {
-    for (const RegulationCase &c : kRegulations) {
+    for (const RegulationCase& c : kRegulations) {
         SCOPED_TRACE(c.rule);
         for (int e = 0; e < kEngineEntries; ++e)
             game.tables.engines[e].devFactor = 0.97 + e * 0.001;

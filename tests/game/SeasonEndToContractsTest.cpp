@@ -12,7 +12,7 @@ struct WholeWinter : SeasonWorld {
 
     WholeWinter() {
         game.screens.main.addObserver(
-            [this](const ScreenModel &s, const std::string &c, Change ch) {
+            [this](const ScreenModel& s, const std::string& c, Change ch) {
                 if (c == "Label5(0)" && ch == Change::Text)
                     lines.push_back(s.text(c));
             });
@@ -25,7 +25,7 @@ struct WholeWinter : SeasonWorld {
             pressOn();
         }
     }
-    bool saw(const std::string &line) const {
+    bool saw(const std::string& line) const {
         return std::find(lines.begin(), lines.end(), line) != lines.end();
     }
 };

@@ -17,7 +17,7 @@ struct SeasonWorld : ::testing::Test {
     Game game{host};
 
     SeasonWorld() {
-        Tables &t = game.tables;
+        Tables& t = game.tables;
         for (int i = 0; i < kDriverEntries; ++i) {
             t.drivers[i].driverNo = static_cast<int16_t>(i);
             t.drivers[i].name = "D" + numberText(i);
@@ -26,7 +26,7 @@ struct SeasonWorld : ::testing::Test {
             t.drivers[i].cornerFactor = 1.002 + 0.0003 * (i % 7);
         }
         for (int i = 0; i < kTeams; ++i) {
-            TeamRecord &team = t.teams[i];
+            TeamRecord& team = t.teams[i];
             team.name = "T" + numberText(i);
             team.firstDriver = static_cast<int16_t>(2 * i);
             team.secondDriver = static_cast<int16_t>(2 * i + 1);
@@ -51,10 +51,10 @@ struct SeasonWorld : ::testing::Test {
         game.state.money = 100;
     }
 
-    const std::string &line() const { return game.screens.main.text("Label5(0)"); }
-    const std::string &said(const char *label) const { return game.screens.main.text(label); }
-    bool enabled(const char *control) const { return game.screens.main.enabled(control); }
-    TeamRecord &player() { return game.playerTeam(); }
+    const std::string& line() const { return game.screens.main.text("Label5(0)"); }
+    const std::string& said(const char* label) const { return game.screens.main.text(label); }
+    bool enabled(const char* control) const { return game.screens.main.enabled(control); }
+    TeamRecord& player() { return game.playerTeam(); }
 
     // One press of the confirm button at the given step.
     void press(int step) {
@@ -66,7 +66,7 @@ struct SeasonWorld : ::testing::Test {
 
     // The comparison the standings routines make, from the points in the tables;
     // the steps read it from mainVars.standing. Helpers for the four subjects below.
-    void compareAgainst(StandingResult &into, bool teams, int subject) {
+    void compareAgainst(StandingResult& into, bool teams, int subject) {
         const int n = teams ? kTeams : kDrivers;
         auto points = [&](int i) {
             return teams ? game.tables.teams[i].pointsHistory[0]

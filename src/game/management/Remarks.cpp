@@ -17,7 +17,7 @@ enum Seat { kFirst, kSecond, kTest };
 struct RemarkRow {
     Share share;
     Form form;
-    const char *bySeat[3]; // first, second, test driver
+    const char* bySeat[3]; // first, second, test driver
 };
 
 constexpr RemarkRow kRemarks[] = {
@@ -53,15 +53,15 @@ constexpr RemarkRow kRemarks[] = {
       "チームと一緒に成長していきたい。残留させてくれないか。"}},
 };
 
-const char *remarkOf(Game &game, int driverIndex, Seat seat) {
-    const DriverRecord &d = game.driver(driverIndex);
+const char* remarkOf(Game& game, int driverIndex, Seat seat) {
+    const DriverRecord& d = game.driver(driverIndex);
     const int16_t driverPoints = d.pointsHistory[0];
     const int16_t teamPoints = game.playerTeam().pointsHistory[0];
     Share share = Share::None;
     if (driverPoints != 0 && teamPoints != 0)
         share = static_cast<double>(driverPoints) / teamPoints >= 0.5 ? Share::High : Share::Low;
     const Form form = d.condition >= 1.003 ? Form::Poor : Form::Good;
-    for (const RemarkRow &row : kRemarks)
+    for (const RemarkRow& row : kRemarks)
         if (row.share == share && row.form == form)
             return row.bySeat[seat];
     return "";
@@ -69,37 +69,37 @@ const char *remarkOf(Game &game, int driverIndex, Seat seat) {
 
 // The seat's own entry is read: after an exchange of records the person in the seat
 // is the one whose points and condition the remark must be about.
-void speak(Game &game, int driverIndex, Seat seat, const char *label) {
+void speak(Game& game, int driverIndex, Seat seat, const char* label) {
     game.screens.main.setText(label, remarkOf(game, driverIndex, seat));
 }
 
 } // namespace
 
-void firstDriverOpinion(Game &game) {
+void firstDriverOpinion(Game& game) {
     speak(game, game.playerTeam().firstDriver, kFirst, "Label5(3)");
 }
 
-void secondDriverOpinion(Game &game) {
+void secondDriverOpinion(Game& game) {
     speak(game, game.playerTeam().secondDriver, kSecond, "Label5(1)");
 }
 
-void testDriverOpinion(Game &game) {
+void testDriverOpinion(Game& game) {
     speak(game, game.playerTeam().testDriver, kTest, "Label5(4)");
 }
 
-void exchangeDriversKeepingSeats(Game &game, int a, int b) {
+void exchangeDriversKeepingSeats(Game& game, int a, int b) {
     if (a == b)
         return;
-    DriverRecord &x = game.driver(a);
-    DriverRecord &y = game.driver(b);
+    DriverRecord& x = game.driver(a);
+    DriverRecord& y = game.driver(b);
     std::swap(x, y);
     std::swap(x.teamHistory[0], y.teamHistory[0]);
 }
 
-void reshuffleTestDrivers(Game &game) {
+void reshuffleTestDrivers(Game& game) {
     const int testSeat = game.playerTeam().testDriver;
     const int16_t previous = game.driver(testSeat).driverNo;
-    auto &contracted = game.mainVars.contracted;
+    auto& contracted = game.mainVars.contracted;
     for (int a = 0; a < 10; ++a) {
         contracted[20 + a] = 0;
         const int r1 = static_cast<int>(basicInt(game.reseededDraw() * 10.0));
@@ -107,7 +107,7 @@ void reshuffleTestDrivers(Game &game) {
         if (r1 != r2)
             exchangeDriversKeepingSeats(game, 20 + r1, 20 + r2);
     }
-    ScreenModel &s = game.screens.main;
+    ScreenModel& s = game.screens.main;
     if (game.driver(testSeat).driverNo == previous)
         s.setText("Label5(4)", "もう１シーズンチャンスをくれないか。活躍してみせるよ。");
     else

@@ -19,25 +19,25 @@ namespace {
 
 constexpr int kLastRound = kRounds - 1;
 
-void say(Game &game, const std::string &line, int next) {
+void say(Game& game, const std::string& line, int next) {
     game.screens.main.setText("Label5(0)", line);
     game.state.dialogueStep = static_cast<int16_t>(next);
 }
 
 // What the owner may use while preparing the next race: the condition and career
 // buttons of the three driver panels and the preparation set.
-constexpr std::initializer_list<const char *> kPreparationControls = {
+constexpr std::initializer_list<const char*> kPreparationControls = {
     "Command3",  "Command4",  "Command8",  "Command2",  "Command13", "Command14", "Slider1",
     "Command32", "Command15", "Combo3",    "Command21", "Command24", "Command25", "Command5",
     "Command9",  "Command10", "Command18", "Combo2",    "Combo1"};
 
-void enablePreparation(Game &game) {
-    for (const char *c : kPreparationControls)
+void enablePreparation(Game& game) {
+    for (const char* c : kPreparationControls)
         game.screens.main.setEnabled(c, true);
 }
 
 // On the way to the circuit only the standings choosers stay usable.
-void lockPreparation(Game &game) {
+void lockPreparation(Game& game) {
     for (std::string_view c : kPreparationControls)
         if (c != "Combo2" && c != "Combo1")
             game.screens.main.setEnabled(c, false);
@@ -45,18 +45,18 @@ void lockPreparation(Game &game) {
 
 // A standings group is three presses: the rival ahead, the rivals level, the rival
 // behind. The comparison is made once, at the first press of the group.
-void registerStandingGroup(Game &game, Subject subject, int ahead, int tied, int behind, int next) {
-    game.steps.on(ahead, [subject, tied](Game &g) {
+void registerStandingGroup(Game& game, Subject subject, int ahead, int tied, int behind, int next) {
+    game.steps.on(ahead, [subject, tied](Game& g) {
         compareStanding(g, subject);
         say(g, aheadLine(g, subject), tied);
     });
-    game.steps.on(tied, [subject, behind](Game &g) { say(g, tiedLine(g, subject), behind); });
-    game.steps.on(behind, [subject, next](Game &g) { say(g, behindLine(g, subject), next); });
+    game.steps.on(tied, [subject, behind](Game& g) { say(g, tiedLine(g, subject), behind); });
+    game.steps.on(behind, [subject, next](Game& g) { say(g, behindLine(g, subject), next); });
 }
 
-void step155(Game &g) {
-    ScreenModel &s = g.screens.main;
-    const std::string &team = g.playerTeam().name;
+void step155(Game& g) {
+    ScreenModel& s = g.screens.main;
+    const std::string& team = g.playerTeam().name;
     if (g.state.round == kLastRound) {
         s.setPicture("Image3", g.picture("f20.ico"));
         s.setText("Label2", "シーズン結果発表");
@@ -68,21 +68,21 @@ void step155(Game &g) {
     clearDriverRemarks(g);
 }
 
-void step157(Game &g) {
+void step157(Game& g) {
     constPoints(g, 0);
     say(g, "現在のコンストラクターズポイントです。<次へ>", 160);
 }
 
-void step164(Game &g) {
+void step164(Game& g) {
     say(g, "次にドライバーズポイントです。<次へ>", 165);
     driversPoints(g, 0);
 }
 
-void step177(Game &g) {
+void step177(Game& g) {
     say(g, "それでは次のレースの準備をしましょう。<次へ>", 178);
 }
 
-void step178(Game &g) {
+void step178(Game& g) {
     askToSave(g);
     g.screens.main.setText("Label10", numberText(g.state.season) + "年目");
     g.state.round = addInt16(g.state.round, 1);
@@ -90,24 +90,24 @@ void step178(Game &g) {
     g.state.dialogueStep = 179;
 }
 
-void step179(Game &g) {
+void step179(Game& g) {
     say(g, "まずは他のチームの現在の活動状況を収集しました。見てみましょう。<次へ>", 180);
 }
 
-void step180(Game &g) {
+void step180(Game& g) {
     showBusy(g);
     rivalDevelopmentNews(g);
     say(g, "我々も負けてはいられませんね。<次へ>", 182);
     showIdle(g);
 }
 
-void step182(Game &g) {
+void step182(Game& g) {
     say(g, "では、ご指示お願いいたします。レースまでの準備が済みましたらまたお呼びください。<準備>",
         183);
     enablePreparation(g);
 }
 
-void step183(Game &g) {
+void step183(Game& g) {
     clearDriverRemarks(g);
     if (!g.ask("それではサーキットへ移動してよろしいですか？"))
         return; // the owner goes on preparing
@@ -119,7 +119,7 @@ void step183(Game &g) {
 
 } // namespace
 
-void registerBetweenRaceSteps(Game &game) {
+void registerBetweenRaceSteps(Game& game) {
     game.steps.on(155, step155);
     game.steps.on(157, step157);
     registerStandingGroup(game, Subject::Team, 160, 161, 162, 164);

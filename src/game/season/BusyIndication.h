@@ -6,12 +6,12 @@
 
 namespace velora {
 
-inline void showBusy(Game &game) {
+inline void showBusy(Game& game) {
     game.screens.main.setEnabled("Command23", false);
     game.screens.main.setBackColor("Label4", kYellow);
 }
 
-inline void showIdle(Game &game) {
+inline void showIdle(Game& game) {
     game.screens.main.setBackColor("Label4", kWhite);
     game.screens.main.setEnabled("Command23", true);
 }

@@ -14,17 +14,17 @@
 namespace velora {
 namespace {
 
-void say(Game &game, const std::string &line, int next) {
+void say(Game& game, const std::string& line, int next) {
     game.screens.main.setText("Label5(0)", line);
     game.state.dialogueStep = static_cast<int16_t>(next);
 }
 
-void enable(Game &game, std::initializer_list<const char *> controls, bool enabled) {
-    for (const char *c : controls)
+void enable(Game& game, std::initializer_list<const char*> controls, bool enabled) {
+    for (const char* c : controls)
         game.screens.main.setEnabled(c, enabled);
 }
 
-constexpr std::initializer_list<const char *> kDriverPanelButtons = {
+constexpr std::initializer_list<const char*> kDriverPanelButtons = {
     "Command3", "Command4", "Command8", "Command2", "Command13", "Command14"};
 
 // Teams 0, 3 and 7 build their own engines (makers 1, 4 and 8); -1 for the others.
@@ -42,22 +42,22 @@ int ownEngineOf(int team) {
 }
 
 // Money after a charge; the balance stops at the 16-bit bounds instead of wrapping.
-void charge(Game &g, int amount) {
+void charge(Game& g, int amount) {
     g.state.money = toInt16(static_cast<double>(g.state.money) - amount);
     showMoney(g);
 }
 
-int drawTenth(Game &g) {
+int drawTenth(Game& g) {
     return static_cast<int>(basicInt(g.reseededDraw() * 10.0));
 }
 
 // Each driver of the team tells how the season went for him.
-void talkWith(Game &g, void (*opinion)(Game &), int driverIndex, int next) {
+void talkWith(Game& g, void (*opinion)(Game&), int driverIndex, int next) {
     opinion(g);
     say(g, g.driver(driverIndex).name + "と話し合いを行いました。<次へ>", next);
 }
 
-void step244(Game &g) {
+void step244(Game& g) {
     startNewSeason(g);
     say(g,
         "放出や新規契約が出来るのはテストドライバーのみとなっておりますので、放出したいドライバーは"
@@ -68,17 +68,17 @@ void step244(Game &g) {
     enable(g, {"Command10", "Command18", "Combo2", "Combo1"}, false);
 }
 
-void step245(Game &g) {
+void step245(Game& g) {
     say(g, "まずは他チームのドライバーからのオファーを待ちましょう。<次へ>", 246);
     enable(g, {"Command5", "Command9"}, false);
 }
 
-void step246(Game &g) {
+void step246(Game& g) {
     reshuffleTestDrivers(g);
     g.state.dialogueStep = 247;
 }
 
-void step247(Game &g) {
+void step247(Game& g) {
     say(g,
         "獲得されたいテストドライバーが別にいましたら、選択して「契約」を押していただけば契約金次第"
         "で獲得できます。<選択>",
@@ -90,7 +90,7 @@ void step247(Game &g) {
 // flag set by the shuffle) costs his fee once, anyone else twice. The candidate
 // takes the test seat by an exchange of records, so the former test driver goes to
 // the candidate's old team.
-void step248(Game &g) {
+void step248(Game& g) {
     const int candidate = 20 + g.mainVars.testDriverCursor;
     const int seat = g.playerTeam().testDriver;
     const std::string name = g.driver(candidate).name;
@@ -100,7 +100,7 @@ void step248(Game &g) {
     }
     say(g, "おめでとうございます！　テストドライバーとして" + name + "と契約いたしました。<次へ>",
         250);
-    auto &contracted = g.mainVars.contracted;
+    auto& contracted = g.mainVars.contracted;
     const int fee = contractFee(g, candidate);
     charge(g, contracted.at(candidate) == 1 ? fee : 2 * fee);
     exchangeDriversKeepingSeats(g, seat, candidate);
@@ -111,7 +111,7 @@ void step248(Game &g) {
 }
 
 // Teams with their own engine pay for its development; the others choose a maker.
-void step253(Game &g) {
+void step253(Game& g) {
     const int team = g.state.playerTeam;
     g.mainVars.engineCursor = toInt16(g.playerTeam().engineHistory[1]);
     const int own = ownEngineOf(team);
@@ -127,9 +127,9 @@ void step253(Game &g) {
     g.screens.main.setEnabled("Command19", true);
 }
 
-void step254(Game &g) {
+void step254(Game& g) {
     const int maker = g.mainVars.engineCursor;
-    const std::string &name = g.tables.engines.at(maker).name;
+    const std::string& name = g.tables.engines.at(maker).name;
     if (!g.ask("エンジンは、" + name + "でよろしいですか？"))
         return;
     g.screens.main.setEnabled("Command19", false);
@@ -141,14 +141,14 @@ void step254(Game &g) {
         255);
 }
 
-void step258(Game &g) {
+void step258(Game& g) {
     g.mainVars.tyreCursor = toInt16(g.playerTeam().tyreMaker);
     say(g, "「>>」で契約されたいタイヤメーカーを選択して「確認」ボタンを押してください。<選択>",
         260);
     g.screens.main.setEnabled("Command22", true);
 }
 
-void step260(Game &g) {
+void step260(Game& g) {
     if (!g.ask("タイヤは、" + g.tables.tyres.at(g.mainVars.tyreCursor).name + "でよろしいですか？"))
         return;
     const int maker = g.tyreOf(g.state.playerTeam);
@@ -160,10 +160,10 @@ void step260(Game &g) {
 
 // Rivals that scored under 50 points last season look for another engine maker,
 // those under 20 for another tyre maker; the own-engine teams keep their engines.
-void rivalsChooseSuppliers(Game &g) {
+void rivalsChooseSuppliers(Game& g) {
     const int player = g.state.playerTeam;
     for (int i = 0; i < kTeams; ++i) {
-        TeamRecord &t = g.team(i);
+        TeamRecord& t = g.team(i);
         if (const int own = ownEngineOf(i); own >= 0) {
             t.engineHistory[0] = own;
         } else if (i != player && t.pointsHistory[1] < 50) {
@@ -173,7 +173,7 @@ void rivalsChooseSuppliers(Game &g) {
         }
     }
     for (int i = 0; i < kTeams; ++i) {
-        TeamRecord &t = g.team(i);
+        TeamRecord& t = g.team(i);
         if (i != player && t.pointsHistory[1] < 20)
             t.tyreMaker = drawTenth(g) % 4;
     }
@@ -181,15 +181,15 @@ void rivalsChooseSuppliers(Game &g) {
 
 // Each rival's new suppliers, one line every two seconds. An own-engine team is
 // paid the supply fee by every rival that runs its engine.
-void announceRivalSuppliers(Game &g) {
+void announceRivalSuppliers(Game& g) {
     const int player = g.state.playerTeam;
     const int playerEngine = g.engineOf(player);
     const bool playerBuildsEngines = ownEngineOf(player) >= 0;
     for (int i = 0; i < kTeams; ++i) {
         if (i == player)
             continue;
-        const TeamRecord &t = g.team(i);
-        const std::string &tyre = g.tables.tyres.at(g.tyreOf(i)).name;
+        const TeamRecord& t = g.team(i);
+        const std::string& tyre = g.tables.tyres.at(g.tyreOf(i)).name;
         if (i == 7) {
             g.screens.main.setText("Label5(0)", t.name + "は自社製エンジンの開発を続けています。" +
                                                     "タイヤ供給メーカーとして" + tyre +
@@ -209,7 +209,7 @@ void announceRivalSuppliers(Game &g) {
     }
 }
 
-void step265(Game &g) {
+void step265(Game& g) {
     rivalsChooseSuppliers(g);
     showBusy(g);
     announceRivalSuppliers(g);
@@ -219,30 +219,30 @@ void step265(Game &g) {
 
 } // namespace
 
-void registerNextSeasonSteps(Game &game) {
+void registerNextSeasonSteps(Game& game) {
     game.steps.on(232,
-                  [](Game &g) { say(g, "それでは来シーズンの契約に入りましょう。<次へ>", 236); });
-    game.steps.on(236, [](Game &g) {
+                  [](Game& g) { say(g, "それでは来シーズンの契約に入りましょう。<次へ>", 236); });
+    game.steps.on(236, [](Game& g) {
         say(g, "まずは私たちのドライバー達に前シーズンを通した意見を聞いてみましょう。<次へ>", 237);
     });
     game.steps.on(
-        237, [](Game &g) { talkWith(g, firstDriverOpinion, g.playerTeam().firstDriver, 239); });
+        237, [](Game& g) { talkWith(g, firstDriverOpinion, g.playerTeam().firstDriver, 239); });
     game.steps.on(
-        239, [](Game &g) { talkWith(g, secondDriverOpinion, g.playerTeam().secondDriver, 240); });
+        239, [](Game& g) { talkWith(g, secondDriverOpinion, g.playerTeam().secondDriver, 240); });
     game.steps.on(240,
-                  [](Game &g) { talkWith(g, testDriverOpinion, g.playerTeam().testDriver, 241); });
+                  [](Game& g) { talkWith(g, testDriverOpinion, g.playerTeam().testDriver, 241); });
     game.steps.on(241,
-                  [](Game &g) { say(g, "それではドライバーとの契約に入ります。<次へ>", 244); });
+                  [](Game& g) { say(g, "それではドライバーとの契約に入ります。<次へ>", 244); });
     game.steps.on(244, step244);
     game.steps.on(245, step245);
     game.steps.on(246, step246);
     game.steps.on(247, step247);
     game.steps.on(248, step248);
     game.steps.on(250,
-                  [](Game &g) { say(g, "次にエンジンメーカーとの供給契約です。<次へ>", 253); });
+                  [](Game& g) { say(g, "次にエンジンメーカーとの供給契約です。<次へ>", 253); });
     game.steps.on(253, step253);
     game.steps.on(254, step254);
-    game.steps.on(255, [](Game &g) { say(g, "次にタイヤメーカーとの供給契約です。<次へ>", 258); });
+    game.steps.on(255, [](Game& g) { say(g, "次にタイヤメーカーとの供給契約です。<次へ>", 258); });
     game.steps.on(258, step258);
     game.steps.on(260, step260);
     game.steps.on(265, step265);

@@ -14,9 +14,9 @@ constexpr int16_t kRetired = 11;
 // and each driver's answer. The prize is ten times the race points.
 struct Outcome {
     int16_t points;
-    const char *line;
-    const char *firstReply;
-    const char *secondReply; // nullptr: the reply that names the first driver
+    const char* line;
+    const char* firstReply;
+    const char* secondReply; // nullptr: the reply that names the first driver
 };
 
 constexpr Outcome kOutcomes[] = {
@@ -46,8 +46,8 @@ constexpr Outcome kOutcomes[] = {
      "今回のレースでマシンの問題点を見つけることができたのは大きな成果だよ。"},
 };
 
-const Outcome *findOutcome(int16_t points) {
-    for (const Outcome &o : kOutcomes)
+const Outcome* findOutcome(int16_t points) {
+    for (const Outcome& o : kOutcomes)
         if (o.points == points)
             return &o;
     return nullptr;
@@ -55,20 +55,20 @@ const Outcome *findOutcome(int16_t points) {
 
 // Reports one car, pays its prize and clears its outcome, so a second press of the
 // same step cannot pay twice.
-void reportCar(Game &game, int16_t &outcome, bool firstCar, int nextStep) {
-    ScreenModel &s = game.screens.main;
-    const TeamRecord &team = game.playerTeam();
+void reportCar(Game& game, int16_t& outcome, bool firstCar, int nextStep) {
+    ScreenModel& s = game.screens.main;
+    const TeamRecord& team = game.playerTeam();
     const int driverIndex = firstCar ? team.firstDriver : team.secondDriver;
-    const std::string &name = game.driver(driverIndex).name;
-    const char *replyLabel = firstCar ? "Label5(3)" : "Label5(1)";
+    const std::string& name = game.driver(driverIndex).name;
+    const char* replyLabel = firstCar ? "Label5(3)" : "Label5(1)";
 
     if (outcome == kRetired) {
-        const std::string &cause = game.state.retireCause.at(driverIndex);
+        const std::string& cause = game.state.retireCause.at(driverIndex);
         s.setText("Label5(0)",
                   name + "は" + cause +
                       "が原因で残念ながらリタイヤという結果に終わってしまいました。<次へ>");
         s.setText(replyLabel, "・・・。");
-    } else if (const Outcome *o = findOutcome(outcome)) {
+    } else if (const Outcome* o = findOutcome(outcome)) {
         s.setText("Label5(0)", name + o->line);
         game.state.money = addInt16(game.state.money, 10 * o->points);
         if (firstCar)
@@ -86,9 +86,9 @@ void reportCar(Game &game, int16_t &outcome, bool firstCar, int nextStep) {
 
 } // namespace
 
-void registerRaceResultSteps(Game &game) {
-    game.steps.on(150, [](Game &g) { reportCar(g, g.state.racePoints1, true, 152); });
-    game.steps.on(152, [](Game &g) { reportCar(g, g.state.racePoints2, false, 155); });
+void registerRaceResultSteps(Game& game) {
+    game.steps.on(150, [](Game& g) { reportCar(g, g.state.racePoints1, true, 152); });
+    game.steps.on(152, [](Game& g) { reportCar(g, g.state.racePoints2, false, 155); });
 }
 
 } // namespace velora

@@ -9,23 +9,23 @@
 namespace velora {
 namespace {
 
-void say(Game &game, const std::string &line, int next) {
+void say(Game& game, const std::string& line, int next) {
     game.screens.main.setText("Label5(0)", line);
     game.state.dialogueStep = static_cast<int16_t>(next);
 }
 
-void speakAll(Game &game, const char *first, const char *second, const char *test) {
-    ScreenModel &s = game.screens.main;
+void speakAll(Game& game, const char* first, const char* second, const char* test) {
+    ScreenModel& s = game.screens.main;
     s.setText("Label5(3)", first);
     s.setText("Label5(1)", second);
     s.setText("Label5(4)", test);
 }
 
-int drawTenth(Game &game) {
+int drawTenth(Game& game) {
     return static_cast<int>(basicInt(game.reseededDraw() * 10.0));
 }
 
-void step200(Game &g) {
+void step200(Game& g) {
     say(g,
         numberText(g.state.season) +
             "年目のシーズンお疲れ様でした。激しいバトルが繰り広げられましたね。<次へ>",
@@ -33,20 +33,20 @@ void step200(Game &g) {
     driversPoints(g, 0);
 }
 
-void finalRanking(Game &g, Subject subject, int next) {
+void finalRanking(Game& g, Subject subject, int next) {
     compareStanding(g, subject);
     say(g, finalRankingLine(g, subject), next);
 }
 
-void step213(Game &g) {
+void step213(Game& g) {
     constPoints(g, 0);
     say(g, "それではいよいよコンストラクターズランキングの発表です。<次へ>", 214);
 }
 
 // Next season's target is the team just ahead in the final table, read from the
 // team comparison made at 214.
-void step215(Game &g) {
-    const StandingResult &c = g.mainVars.standing.team;
+void step215(Game& g) {
+    const StandingResult& c = g.mainVars.standing.team;
     if (c.countAhead == 0)
         say(g, "来シーズンも連覇に向けて頑張っていきましょう！<次へ>", 216);
     else
@@ -54,13 +54,13 @@ void step215(Game &g) {
             "来シーズンは、打倒、" + g.team(c.nearestAhead).name +
                 "に向けて頑張っていきましょう！<次へ>",
             216);
-    for (const char *c : {"Command10", "Command18", "Combo2", "Combo1"})
+    for (const char* c : {"Command10", "Command18", "Combo2", "Combo1"})
         g.screens.main.setEnabled(c, true);
 }
 
 // The governing body may reset engines, tyres or chassis to one common level,
 // wiping out every development lead at once.
-void regulationDraw(Game &g) {
+void regulationDraw(Game& g) {
     const int r = drawTenth(g);
     const double factor = 1.0 + static_cast<double>(g.reseededDraw()) / 100.0;
     switch (r) {
@@ -95,7 +95,7 @@ void regulationDraw(Game &g) {
 }
 
 // The call: a team in debt loses its sponsor; otherwise the regulations may change.
-void step228(Game &g) {
+void step228(Game& g) {
     if (g.state.money < 0)
         say(g,
             "大変です！スポンサーより採算が合わないので来シーズンの出資を取り止めたいとのお電話です"
@@ -107,7 +107,7 @@ void step228(Game &g) {
 
 // The owner pleads with the sponsor himself; one time in five it agrees. The
 // balance stays as it is either way.
-void step310(Game &g) {
+void step310(Game& g) {
     if (drawTenth(g) < 2) {
         say(g, "やりました！もう１シーズン様子を見てくださるとのことですね。<次へ>", 232);
         speakAll(g, "よっし！チーフ見ててください。", "来シーズンで挽回するぞ！",
@@ -118,12 +118,12 @@ void step310(Game &g) {
     }
 }
 
-void step350(Game &g) {
+void step350(Game& g) {
     if (g.ask("それでは終了いたします。お疲れ様でした。")) {
         g.host.endProgram();
         return;
     }
-    int16_t &retries = g.mainVars.sponsorRetries;
+    int16_t& retries = g.mainVars.sponsorRetries;
     if (retries < 1) {
         say(g, "今度こそ本当にさようなら。ありがとうございました。", 999);
         return;
@@ -135,28 +135,28 @@ void step350(Game &g) {
 
 } // namespace
 
-void registerSeasonEndSteps(Game &game) {
+void registerSeasonEndSteps(Game& game) {
     game.steps.on(200, step200);
-    game.steps.on(204, [](Game &g) { finalRanking(g, Subject::FirstDriver, 210); });
-    game.steps.on(210, [](Game &g) { finalRanking(g, Subject::SecondDriver, 212); });
-    game.steps.on(212, [](Game &g) { finalRanking(g, Subject::TestDriver, 213); });
+    game.steps.on(204, [](Game& g) { finalRanking(g, Subject::FirstDriver, 210); });
+    game.steps.on(210, [](Game& g) { finalRanking(g, Subject::SecondDriver, 212); });
+    game.steps.on(212, [](Game& g) { finalRanking(g, Subject::TestDriver, 213); });
     game.steps.on(213, step213);
-    game.steps.on(214, [](Game &g) { finalRanking(g, Subject::Team, 215); });
+    game.steps.on(214, [](Game& g) { finalRanking(g, Subject::Team, 215); });
     game.steps.on(215, step215);
-    game.steps.on(216, [](Game &g) { say(g, "それでは来シーズンの契約・・・<次へ>", 218); });
-    game.steps.on(218, [](Game &g) { say(g, "Ru.Ru.Ru.Ru.・・・<次へ>", 220); });
+    game.steps.on(216, [](Game& g) { say(g, "それでは来シーズンの契約・・・<次へ>", 218); });
+    game.steps.on(218, [](Game& g) { say(g, "Ru.Ru.Ru.Ru.・・・<次へ>", 220); });
     game.steps.on(
-        220, [](Game &g) { say(g, "あっ　電話のようです。ちょっと電話に出ますね。<次へ>", 228); });
+        220, [](Game& g) { say(g, "あっ　電話のようです。ちょっと電話に出ますね。<次へ>", 228); });
     game.steps.on(228, step228);
-    game.steps.on(300, [](Game &g) {
+    game.steps.on(300, [](Game& g) {
         say(g, "オーナー自ら直接交渉してみてください。お願いします<次へ>。", 310);
     });
     game.steps.on(310, step310);
-    game.steps.on(320, [](Game &g) {
+    game.steps.on(320, [](Game& g) {
         say(g, "オーナー！また一からやり直しましょう！お待ちしてます。", 350);
     });
     game.steps.on(350, step350);
-    game.steps.on(999, [](Game &g) { g.host.endProgram(); });
+    game.steps.on(999, [](Game& g) { g.host.endProgram(); });
 }
 
 } // namespace velora

@@ -15,14 +15,14 @@ struct Entry {
     int points;
 };
 
-Entry entryOf(Game &game, Subject subject, int index) {
+Entry entryOf(Game& game, Subject subject, int index) {
     if (subject == Subject::Team)
         return {game.team(index).name, game.team(index).pointsHistory[0]};
     return {game.driver(index).name, game.driver(index).pointsHistory[0]};
 }
 
-int subjectIndex(Game &game, Subject subject) {
-    const TeamRecord &t = game.playerTeam();
+int subjectIndex(Game& game, Subject subject) {
+    const TeamRecord& t = game.playerTeam();
     switch (subject) {
     case Subject::Team:
         return game.state.playerTeam;
@@ -40,8 +40,8 @@ std::string num(int x) {
     return numberText(x);
 }
 
-const StandingResult &resultOf(Game &game, Subject subject) {
-    const StandingComparison &c = game.mainVars.standing;
+const StandingResult& resultOf(Game& game, Subject subject) {
+    const StandingComparison& c = game.mainVars.standing;
     switch (subject) {
     case Subject::Team:
         return c.team;
@@ -57,7 +57,7 @@ const StandingResult &resultOf(Game &game, Subject subject) {
 
 } // namespace
 
-void compareStanding(Game &game, Subject subject) {
+void compareStanding(Game& game, Subject subject) {
     switch (subject) {
     case Subject::Team:
         compareTeamStanding(game);
@@ -76,8 +76,8 @@ void compareStanding(Game &game, Subject subject) {
 
 // A tie count of 0 beside a count that is not 0 cannot come from the comparison;
 // it reads like the count-0 line, as it always has.
-std::string aheadLine(Game &game, Subject subject) {
-    const StandingResult &c = resultOf(game, subject);
+std::string aheadLine(Game& game, Subject subject) {
+    const StandingResult& c = resultOf(game, subject);
     const Entry self = entryOf(game, subject, subjectIndex(game, subject));
     const bool team = subject == Subject::Team;
     const std::string rank = num(c.countAhead + 1);
@@ -101,8 +101,8 @@ std::string aheadLine(Game &game, Subject subject) {
     return self.name + "のポイントは" + num(self.points) + "ポイントで首位です。<次へ>";
 }
 
-std::string tiedLine(Game &game, Subject subject) {
-    const StandingResult &c = resultOf(game, subject);
+std::string tiedLine(Game& game, Subject subject) {
+    const StandingResult& c = resultOf(game, subject);
     const bool team = subject == Subject::Team;
     if (c.countTied <= 0)
         return "単独の" + num(c.countAhead + 1) + "位です。<次へ>";
@@ -115,14 +115,14 @@ std::string tiedLine(Game &game, Subject subject) {
     }
     if (c.countTied == 1)
         return "また同ポイントのドライバーとして、" + tied + "がつけております。<次へ>";
-    const char *urge =
+    const char* urge =
         subject == Subject::FirstDriver ? "引き離しましょう。<次へ>" : "抜け出しましょう。<次へ>";
     return "また同ポイントのドライバーとして、" + tied + "を含め" + num(c.countTied) +
            "人のドライバーがつけております。" + urge;
 }
 
-std::string behindLine(Game &game, Subject subject) {
-    const StandingResult &c = resultOf(game, subject);
+std::string behindLine(Game& game, Subject subject) {
+    const StandingResult& c = resultOf(game, subject);
     const Entry self = entryOf(game, subject, subjectIndex(game, subject));
     const bool team = subject == Subject::Team;
     if (c.countBehind == 0 || c.behindTieCount < 1)
@@ -142,8 +142,8 @@ std::string behindLine(Game &game, Subject subject) {
            gap + "ポイント差です。<次へ>";
 }
 
-std::string finalRankingLine(Game &game, Subject subject) {
-    const StandingResult &c = resultOf(game, subject);
+std::string finalRankingLine(Game& game, Subject subject) {
+    const StandingResult& c = resultOf(game, subject);
     const Entry self = entryOf(game, subject, subjectIndex(game, subject));
     const std::string points = num(self.points);
     if (c.countAhead == 0) {

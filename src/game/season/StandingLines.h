@@ -13,14 +13,14 @@ class Game;
 enum class Subject { Team, FirstDriver, SecondDriver, TestDriver };
 
 // Runs the compare routine of the subject (its result lands in its part of mainVars.standing).
-void compareStanding(Game &game, Subject subject);
+void compareStanding(Game& game, Subject subject);
 
 // Between races: the rival ahead, the rivals level, the rival behind.
-std::string aheadLine(Game &game, Subject subject);
-std::string tiedLine(Game &game, Subject subject);
-std::string behindLine(Game &game, Subject subject);
+std::string aheadLine(Game& game, Subject subject);
+std::string tiedLine(Game& game, Subject subject);
+std::string behindLine(Game& game, Subject subject);
 
 // At season end: the final rank of a driver or of the team.
-std::string finalRankingLine(Game &game, Subject subject);
+std::string finalRankingLine(Game& game, Subject subject);
 
 } // namespace velora
