@@ -7,9 +7,9 @@
 #include "management/MainScreen.h"
 #include "management/PitPlanning.h"
 #include "management/Standings.h"
-#include "season/BusyIndication.h"
 #include "season/CoursePresentation.h"
 #include "season/StandingLines.h"
+#include "season/StepEnding.h"
 
 #include <initializer_list>
 #include <string_view>
@@ -18,11 +18,6 @@ namespace velora {
 namespace {
 
 constexpr int kLastRound = kRounds - 1;
-
-void say(Game& game, const std::string& line, int next) {
-    game.screens.main.setText("Label5(0)", line);
-    game.state.dialogueStep = static_cast<int16_t>(next);
-}
 
 // What the owner may use while preparing the next race: the condition and career
 // buttons of the three driver panels and the preparation set.
@@ -48,10 +43,12 @@ void lockPreparation(Game& game) {
 void registerStandingGroup(Game& game, Subject subject, int ahead, int tied, int behind, int next) {
     game.steps.on(ahead, [subject, tied](Game& g) {
         compareStanding(g, subject);
-        say(g, aheadLine(g, subject), tied);
+        sayAndGoTo(g, aheadLine(g, subject), tied);
     });
-    game.steps.on(tied, [subject, behind](Game& g) { say(g, tiedLine(g, subject), behind); });
-    game.steps.on(behind, [subject, next](Game& g) { say(g, behindLine(g, subject), next); });
+    game.steps.on(tied,
+                  [subject, behind](Game& g) { sayAndGoTo(g, tiedLine(g, subject), behind); });
+    game.steps.on(behind,
+                  [subject, next](Game& g) { sayAndGoTo(g, behindLine(g, subject), next); });
 }
 
 void step155(Game& g) {
@@ -61,25 +58,26 @@ void step155(Game& g) {
         s.setPicture("Image3", g.picture("f20.ico"));
         s.setText("Label2", "シーズン結果発表");
         s.setText("Label1", "");
-        say(g, "それでは私たち、" + team + "の今シーズンの結果を見てみましょう。<次へ>", 200);
+        sayAndGoTo(g, "それでは私たち、" + team + "の今シーズンの結果を見てみましょう。<次へ>",
+                   200);
     } else {
-        say(g, "私たち、" + team + "の現在の獲得ポイントを確認しましょう。<次へ>", 157);
+        sayAndGoTo(g, "私たち、" + team + "の現在の獲得ポイントを確認しましょう。<次へ>", 157);
     }
     clearDriverRemarks(g);
 }
 
 void step157(Game& g) {
     constPoints(g, 0);
-    say(g, "現在のコンストラクターズポイントです。<次へ>", 160);
+    sayAndGoTo(g, "現在のコンストラクターズポイントです。<次へ>", 160);
 }
 
 void step164(Game& g) {
-    say(g, "次にドライバーズポイントです。<次へ>", 165);
+    sayAndGoTo(g, "次にドライバーズポイントです。<次へ>", 165);
     driversPoints(g, 0);
 }
 
 void step177(Game& g) {
-    say(g, "それでは次のレースの準備をしましょう。<次へ>", 178);
+    sayAndGoTo(g, "それでは次のレースの準備をしましょう。<次へ>", 178);
 }
 
 void step178(Game& g) {
@@ -91,18 +89,18 @@ void step178(Game& g) {
 }
 
 void step179(Game& g) {
-    say(g, "まずは他のチームの現在の活動状況を収集しました。見てみましょう。<次へ>", 180);
+    sayAndGoTo(g, "まずは他のチームの現在の活動状況を収集しました。見てみましょう。<次へ>", 180);
 }
 
 void step180(Game& g) {
-    showBusy(g);
+    BusyIndication busy(g);
     rivalDevelopmentNews(g);
-    say(g, "我々も負けてはいられませんね。<次へ>", 182);
-    showIdle(g);
+    sayAndGoTo(g, "我々も負けてはいられませんね。<次へ>", 182);
 }
 
 void step182(Game& g) {
-    say(g, "では、ご指示お願いいたします。レースまでの準備が済みましたらまたお呼びください。<準備>",
+    sayAndGoTo(
+        g, "では、ご指示お願いいたします。レースまでの準備が済みましたらまたお呼びください。<準備>",
         183);
     enablePreparation(g);
 }
@@ -111,7 +109,7 @@ void step183(Game& g) {
     clearDriverRemarks(g);
     if (!g.ask("それではサーキットへ移動してよろしいですか？"))
         return; // the owner goes on preparing
-    say(g, "それではレースにまいります。<次へ>", 184);
+    sayAndGoTo(g, "それではレースにまいります。<次へ>", 184);
     lockPreparation(g);
     // 184 has no step: the main screen comes back from the race with 150.
     goToRaceWeekend(g);

@@ -7,17 +7,12 @@
 #include "management/Prices.h"
 #include "management/Remarks.h"
 #include "management/Standings.h"
-#include "season/BusyIndication.h"
+#include "season/StepEnding.h"
 
 #include <initializer_list>
 
 namespace velora {
 namespace {
-
-void say(Game& game, const std::string& line, int next) {
-    game.screens.main.setText("Label5(0)", line);
-    game.state.dialogueStep = static_cast<int16_t>(next);
-}
 
 void enable(Game& game, std::initializer_list<const char*> controls, bool enabled) {
     for (const char* c : controls)
@@ -54,12 +49,13 @@ int drawTenth(Game& g) {
 // Each driver of the team tells how the season went for him.
 void talkWith(Game& g, void (*opinion)(Game&), int driverIndex, int next) {
     opinion(g);
-    say(g, g.driver(driverIndex).name + "と話し合いを行いました。<次へ>", next);
+    sayAndGoTo(g, g.driver(driverIndex).name + "と話し合いを行いました。<次へ>", next);
 }
 
 void step244(Game& g) {
     startNewSeason(g);
-    say(g,
+    sayAndGoTo(
+        g,
         "放出や新規契約が出来るのはテストドライバーのみとなっておりますので、放出したいドライバーは"
         "テストドライバーの位置に移動させてください。<次へ>",
         245);
@@ -69,7 +65,7 @@ void step244(Game& g) {
 }
 
 void step245(Game& g) {
-    say(g, "まずは他チームのドライバーからのオファーを待ちましょう。<次へ>", 246);
+    sayAndGoTo(g, "まずは他チームのドライバーからのオファーを待ちましょう。<次へ>", 246);
     enable(g, {"Command5", "Command9"}, false);
 }
 
@@ -79,7 +75,8 @@ void step246(Game& g) {
 }
 
 void step247(Game& g) {
-    say(g,
+    sayAndGoTo(
+        g,
         "獲得されたいテストドライバーが別にいましたら、選択して「契約」を押していただけば契約金次第"
         "で獲得できます。<選択>",
         248);
@@ -95,10 +92,11 @@ void step248(Game& g) {
     const int seat = g.playerTeam().testDriver;
     const std::string name = g.driver(candidate).name;
     if (!g.ask("テストドライバー契約は、" + name + "とでよろしいですか？")) {
-        say(g, "テストドライバーを選択してください。<選択>", 248);
+        sayAndGoTo(g, "テストドライバーを選択してください。<選択>", 248);
         return;
     }
-    say(g, "おめでとうございます！　テストドライバーとして" + name + "と契約いたしました。<次へ>",
+    sayAndGoTo(
+        g, "おめでとうございます！　テストドライバーとして" + name + "と契約いたしました。<次へ>",
         250);
     auto& contracted = g.mainVars.contracted;
     const int fee = contractFee(g, candidate);
@@ -118,11 +116,13 @@ void step253(Game& g) {
     if (own >= 0) {
         const int16_t price = engineSupplyPrice(g, own);
         g.screens.main.setText("Label9", g.tables.engines[own].name);
-        say(g, "自社製エンジンの開発を続けるために" + numberText(price) + "i必要となります。", 255);
+        sayAndGoTo(
+            g, "自社製エンジンの開発を続けるために" + numberText(price) + "i必要となります。", 255);
         charge(g, price);
         return;
     }
-    say(g, "「>>」で契約されたいエンジンメーカーを選択して「確認」ボタンを押してください。<選択>",
+    sayAndGoTo(
+        g, "「>>」で契約されたいエンジンメーカーを選択して「確認」ボタンを押してください。<選択>",
         254);
     g.screens.main.setEnabled("Command19", true);
 }
@@ -135,16 +135,17 @@ void step254(Game& g) {
     g.screens.main.setEnabled("Command19", false);
     g.screens.main.setText("Label9", name);
     charge(g, engineSupplyPrice(g, maker));
-    say(g,
-        "おめでとうございます。" + g.tables.engines.at(g.engineOf(g.state.playerTeam)).name +
-            "との契約、うまくいきましたね。",
-        255);
+    sayAndGoTo(g,
+               "おめでとうございます。" + g.tables.engines.at(g.engineOf(g.state.playerTeam)).name +
+                   "との契約、うまくいきましたね。",
+               255);
 }
 
 void step258(Game& g) {
     g.mainVars.tyreCursor = toInt16(g.playerTeam().tyreMaker);
-    say(g, "「>>」で契約されたいタイヤメーカーを選択して「確認」ボタンを押してください。<選択>",
-        260);
+    sayAndGoTo(g,
+               "「>>」で契約されたいタイヤメーカーを選択して「確認」ボタンを押してください。<選択>",
+               260);
     g.screens.main.setEnabled("Command22", true);
 }
 
@@ -191,39 +192,36 @@ void announceRivalSuppliers(Game& g) {
         const TeamRecord& t = g.team(i);
         const std::string& tyre = g.tables.tyres.at(g.tyreOf(i)).name;
         if (i == 7) {
-            g.screens.main.setText("Label5(0)", t.name + "は自社製エンジンの開発を続けています。" +
-                                                    "タイヤ供給メーカーとして" + tyre +
-                                                    "と、契約しました。");
+            say(g, t.name + "は自社製エンジンの開発を続けています。" + "タイヤ供給メーカーとして" +
+                       tyre + "と、契約しました。");
         } else {
             const int engine = g.engineOf(i);
-            g.screens.main.setText("Label5(0)", t.name + "は、エンジン供給メーカーとして" +
-                                                    g.tables.engines.at(engine).name + "と、" +
-                                                    "、タイヤ供給メーカーとして" + tyre +
-                                                    "と、契約しました。");
+            say(g, t.name + "は、エンジン供給メーカーとして" + g.tables.engines.at(engine).name +
+                       "と、" + "、タイヤ供給メーカーとして" + tyre + "と、契約しました。");
             if (playerBuildsEngines && engine == playerEngine) {
                 g.state.money = addInt16(g.state.money, engineSupplyPrice(g, engine));
                 showMoney(g);
             }
         }
-        g.waitMs(kAnnouncementPauseMs);
+        g.waitMs(kAnnouncementMs);
     }
 }
 
 void step265(Game& g) {
     rivalsChooseSuppliers(g);
-    showBusy(g);
+    BusyIndication busy(g);
     announceRivalSuppliers(g);
-    say(g, "ライバルチームに負けていられないですね。<次へ>", 90);
-    showIdle(g);
+    sayAndGoTo(g, "ライバルチームに負けていられないですね。<次へ>", 90);
 }
 
 } // namespace
 
 void registerNextSeasonSteps(Game& game) {
-    game.steps.on(232,
-                  [](Game& g) { say(g, "それでは来シーズンの契約に入りましょう。<次へ>", 236); });
+    game.steps.on(
+        232, [](Game& g) { sayAndGoTo(g, "それでは来シーズンの契約に入りましょう。<次へ>", 236); });
     game.steps.on(236, [](Game& g) {
-        say(g, "まずは私たちのドライバー達に前シーズンを通した意見を聞いてみましょう。<次へ>", 237);
+        sayAndGoTo(
+            g, "まずは私たちのドライバー達に前シーズンを通した意見を聞いてみましょう。<次へ>", 237);
     });
     game.steps.on(
         237, [](Game& g) { talkWith(g, firstDriverOpinion, g.playerTeam().firstDriver, 239); });
@@ -231,18 +229,19 @@ void registerNextSeasonSteps(Game& game) {
         239, [](Game& g) { talkWith(g, secondDriverOpinion, g.playerTeam().secondDriver, 240); });
     game.steps.on(240,
                   [](Game& g) { talkWith(g, testDriverOpinion, g.playerTeam().testDriver, 241); });
-    game.steps.on(241,
-                  [](Game& g) { say(g, "それではドライバーとの契約に入ります。<次へ>", 244); });
+    game.steps.on(
+        241, [](Game& g) { sayAndGoTo(g, "それではドライバーとの契約に入ります。<次へ>", 244); });
     game.steps.on(244, step244);
     game.steps.on(245, step245);
     game.steps.on(246, step246);
     game.steps.on(247, step247);
     game.steps.on(248, step248);
-    game.steps.on(250,
-                  [](Game& g) { say(g, "次にエンジンメーカーとの供給契約です。<次へ>", 253); });
+    game.steps.on(
+        250, [](Game& g) { sayAndGoTo(g, "次にエンジンメーカーとの供給契約です。<次へ>", 253); });
     game.steps.on(253, step253);
     game.steps.on(254, step254);
-    game.steps.on(255, [](Game& g) { say(g, "次にタイヤメーカーとの供給契約です。<次へ>", 258); });
+    game.steps.on(
+        255, [](Game& g) { sayAndGoTo(g, "次にタイヤメーカーとの供給契約です。<次へ>", 258); });
     game.steps.on(258, step258);
     game.steps.on(260, step260);
     game.steps.on(265, step265);

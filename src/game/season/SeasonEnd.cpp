@@ -5,20 +5,15 @@
 #include "data/Basic.h"
 #include "management/Standings.h"
 #include "season/StandingLines.h"
+#include "season/StepEnding.h"
 
 namespace velora {
 namespace {
 
-void say(Game& game, const std::string& line, int next) {
-    game.screens.main.setText("Label5(0)", line);
-    game.state.dialogueStep = static_cast<int16_t>(next);
-}
-
 void speakAll(Game& game, const char* first, const char* second, const char* test) {
-    ScreenModel& s = game.screens.main;
-    s.setText("Label5(3)", first);
-    s.setText("Label5(1)", second);
-    s.setText("Label5(4)", test);
+    firstDriverSays(game, first);
+    secondDriverSays(game, second);
+    testDriverSays(game, test);
 }
 
 int drawTenth(Game& game) {
@@ -26,21 +21,21 @@ int drawTenth(Game& game) {
 }
 
 void step200(Game& g) {
-    say(g,
-        numberText(g.state.season) +
-            "年目のシーズンお疲れ様でした。激しいバトルが繰り広げられましたね。<次へ>",
-        204);
+    sayAndGoTo(g,
+               numberText(g.state.season) +
+                   "年目のシーズンお疲れ様でした。激しいバトルが繰り広げられましたね。<次へ>",
+               204);
     driversPoints(g, 0);
 }
 
 void finalRanking(Game& g, Subject subject, int next) {
     compareStanding(g, subject);
-    say(g, finalRankingLine(g, subject), next);
+    sayAndGoTo(g, finalRankingLine(g, subject), next);
 }
 
 void step213(Game& g) {
     constPoints(g, 0);
-    say(g, "それではいよいよコンストラクターズランキングの発表です。<次へ>", 214);
+    sayAndGoTo(g, "それではいよいよコンストラクターズランキングの発表です。<次へ>", 214);
 }
 
 // Next season's target is the team just ahead in the final table, read from the
@@ -48,12 +43,12 @@ void step213(Game& g) {
 void step215(Game& g) {
     const StandingResult& c = g.mainVars.standing.team;
     if (c.countAhead == 0)
-        say(g, "来シーズンも連覇に向けて頑張っていきましょう！<次へ>", 216);
+        sayAndGoTo(g, "来シーズンも連覇に向けて頑張っていきましょう！<次へ>", 216);
     else
-        say(g,
-            "来シーズンは、打倒、" + g.team(c.nearestAhead).name +
-                "に向けて頑張っていきましょう！<次へ>",
-            216);
+        sayAndGoTo(g,
+                   "来シーズンは、打倒、" + g.team(c.nearestAhead).name +
+                       "に向けて頑張っていきましょう！<次へ>",
+                   216);
     for (const char* c : {"Command10", "Command18", "Combo2", "Combo1"})
         g.screens.main.setEnabled(c, true);
 }
@@ -67,7 +62,8 @@ void regulationDraw(Game& g) {
     case 0:
         for (int e = 0; e < kEngines; ++e)
             g.tables.engines[e].devFactor = factor;
-        say(g,
+        sayAndGoTo(
+            g,
             "残念なお知らせです。レギュレーション変更のためエンジン全面見直しをすることになってしま"
             "いました。私たちのチームへの影響はどうなんでしょう・・・。<次へ>",
             232);
@@ -75,7 +71,8 @@ void regulationDraw(Game& g) {
     case 1:
         for (int y = 0; y < kTyres; ++y)
             g.tables.tyres[y].devFactor = factor;
-        say(g,
+        sayAndGoTo(
+            g,
             "残念なお知らせです。レギュレーション変更のためタイヤの全面見直しをせざるを得なくなりま"
             "した。私たちのチームへの影響はどうなんでしょう・・・。<次へ>",
             232);
@@ -83,13 +80,15 @@ void regulationDraw(Game& g) {
     case 2:
         for (int t = 0; t < kTeams; ++t)
             g.tables.teams[t].chassisFactor = factor;
-        say(g,
+        sayAndGoTo(
+            g,
             "残念なお知らせです。レギュレーション変更のためシャーシの見直しを余儀なくされました。私"
             "たちのチームへの影響はどうなんでしょう・・・。<次へ>",
             232);
         break;
     default:
-        say(g, "よかった！来シーズンのレギュレーション変更はないとのことですよ！<次へ>", 232);
+        sayAndGoTo(g, "よかった！来シーズンのレギュレーション変更はないとのことですよ！<次へ>",
+                   232);
         break;
     }
 }
@@ -97,7 +96,8 @@ void regulationDraw(Game& g) {
 // The call: a team in debt loses its sponsor; otherwise the regulations may change.
 void step228(Game& g) {
     if (g.state.money < 0)
-        say(g,
+        sayAndGoTo(
+            g,
             "大変です！スポンサーより採算が合わないので来シーズンの出資を取り止めたいとのお電話です"
             "！<次へ>",
             300);
@@ -109,11 +109,11 @@ void step228(Game& g) {
 // balance stays as it is either way.
 void step310(Game& g) {
     if (drawTenth(g) < 2) {
-        say(g, "やりました！もう１シーズン様子を見てくださるとのことですね。<次へ>", 232);
+        sayAndGoTo(g, "やりました！もう１シーズン様子を見てくださるとのことですね。<次へ>", 232);
         speakAll(g, "よっし！チーフ見ててください。", "来シーズンで挽回するぞ！",
                  "俺がチームを引っ張るようになってやる。");
     } else {
-        say(g, "そうですか・・・。やはりだめですか・・・。<次へ>", 320);
+        sayAndGoTo(g, "そうですか・・・。やはりだめですか・・・。<次へ>", 320);
         speakAll(g, "まじかよ！", "・・・・。", "またチーム探しか・・・。");
     }
 }
@@ -125,10 +125,11 @@ void step350(Game& g) {
     }
     int16_t& retries = g.mainVars.sponsorRetries;
     if (retries < 1) {
-        say(g, "今度こそ本当にさようなら。ありがとうございました。", 999);
+        sayAndGoTo(g, "今度こそ本当にさようなら。ありがとうございました。", 999);
         return;
     }
-    say(g, "あと" + numberText(retries) + "回はスポンサーにお願いしてみてもいいかもしれませんね。",
+    sayAndGoTo(
+        g, "あと" + numberText(retries) + "回はスポンサーにお願いしてみてもいいかもしれませんね。",
         300);
     retries = static_cast<int16_t>(retries - 1);
 }
@@ -143,17 +144,18 @@ void registerSeasonEndSteps(Game& game) {
     game.steps.on(213, step213);
     game.steps.on(214, [](Game& g) { finalRanking(g, Subject::Team, 215); });
     game.steps.on(215, step215);
-    game.steps.on(216, [](Game& g) { say(g, "それでは来シーズンの契約・・・<次へ>", 218); });
-    game.steps.on(218, [](Game& g) { say(g, "Ru.Ru.Ru.Ru.・・・<次へ>", 220); });
-    game.steps.on(
-        220, [](Game& g) { say(g, "あっ　電話のようです。ちょっと電話に出ますね。<次へ>", 228); });
+    game.steps.on(216, [](Game& g) { sayAndGoTo(g, "それでは来シーズンの契約・・・<次へ>", 218); });
+    game.steps.on(218, [](Game& g) { sayAndGoTo(g, "Ru.Ru.Ru.Ru.・・・<次へ>", 220); });
+    game.steps.on(220, [](Game& g) {
+        sayAndGoTo(g, "あっ　電話のようです。ちょっと電話に出ますね。<次へ>", 228);
+    });
     game.steps.on(228, step228);
     game.steps.on(300, [](Game& g) {
-        say(g, "オーナー自ら直接交渉してみてください。お願いします<次へ>。", 310);
+        sayAndGoTo(g, "オーナー自ら直接交渉してみてください。お願いします<次へ>。", 310);
     });
     game.steps.on(310, step310);
     game.steps.on(320, [](Game& g) {
-        say(g, "オーナー！また一からやり直しましょう！お待ちしてます。", 350);
+        sayAndGoTo(g, "オーナー！また一からやり直しましょう！お待ちしてます。", 350);
     });
     game.steps.on(350, step350);
     game.steps.on(999, [](Game& g) { g.host.endProgram(); });
