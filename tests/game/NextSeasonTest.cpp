@@ -122,6 +122,17 @@ TEST_F(NextSeason, SigningATestDriver) {
     }
 }
 
+// A deep debt stops at the 16-bit bound instead of wrapping round to a fortune.
+TEST_F(NextSeason, ChargesStopAtTheLowestBalance) {
+    game.mainVars.testDriverCursor = 5;
+    game.state.money = -32700;
+    ASSERT_GT(contractFee(game, 25), 34);
+    host.answers = {true};
+    press(248);
+    EXPECT_EQ(game.state.money, -32768);
+    EXPECT_EQ(said("Label6"), "-32768 i");
+}
+
 TEST_F(NextSeason, OwnEngineTeamsPayForTheirDevelopment) {
     for (auto [team, maker] : {std::pair{0, 1}, std::pair{3, 4}, std::pair{7, 8}}) {
         SCOPED_TRACE(team);
