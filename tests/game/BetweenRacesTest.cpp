@@ -35,7 +35,6 @@ TEST_F(BetweenRaces, TheLastRoundLeadsToTheSeasonEndAndAnyOtherToTheStandings) {
 struct StandingCase {
     const char* what;
     bool teams;
-    int subject;
     std::array<int, 4> steps;                // ahead, level, behind, and the step after them
     std::vector<std::pair<int, int>> points; // index, points; everyone else has 0
     std::array<const char*, 3> lines;
@@ -44,7 +43,6 @@ struct StandingCase {
 const StandingCase kStandings[] = {
     {"team leading, one level, one behind",
      true,
-     2,
      {160, 161, 162, 164},
      {{0, 20}, {1, 12}, {2, 20}},
      {"これまでの獲得ポイントは20ポイントで首位です！ <次へ>",
@@ -52,7 +50,6 @@ const StandingCase kStandings[] = {
       "また後続のT1、とは8ポイント差です。<次へ>"}},
     {"team behind two level rivals, two level, two level behind",
      true,
-     2,
      {160, 161, 162, 164},
      {{0, 15}, {1, 15}, {2, 9}, {3, 9}, {4, 9}, {5, 4}, {6, 4}},
      {"T2のポイントは9ポイントで第3位、次の目標となるライバルチームはT0を含めた2チームで、6ポイント"
@@ -62,7 +59,6 @@ const StandingCase kStandings[] = {
       "また後続のチームとして、T5を含め2チームがつけております。引き離しましょう。<次へ>"}},
     {"team last and alone",
      true,
-     2,
      {160, 161, 162, 164},
      {{0, 9}, {1, 8}, {3, 7}, {4, 6}, {5, 5}, {6, 4}, {7, 3}, {8, 2}, {9, 1}},
      {"T2のポイントは0ポイントで第10位、次の目標となるライバルチームはT9で、1ポイント離されています"
@@ -70,7 +66,6 @@ const StandingCase kStandings[] = {
       "単独の10位です。<次へ>", "私たちが最下位のようです・・・。<次へ>"}},
     {"first driver second, two level, the field behind",
      false,
-     4,
      {165, 166, 167, 169},
      {{4, 10}, {0, 10}, {1, 10}, {7, 15}},
      {"D4のポイントは10ポイントで第2位、次の目標となるライバルはD7で、5ポイント離されています。<"
@@ -80,7 +75,6 @@ const StandingCase kStandings[] = {
       "また後続のD2を含めた26人のドライバーとは10ポイント差です。<次へ>"}},
     {"second driver leading, one level, one behind",
      false,
-     5,
      {169, 170, 173, 174},
      {{5, 20}, {8, 20}, {9, 6}},
      {"D5のポイントは20ポイントで首位です。<次へ>",
@@ -88,7 +82,6 @@ const StandingCase kStandings[] = {
       "また後続のD9とは14ポイント差です。<次へ>"}},
     {"second driver level with several",
      false,
-     5,
      {169, 170, 173, 174},
      {{5, 3}, {6, 3}, {9, 3}, {0, 8}},
      {"D5のポイントは3ポイントで第2位、次の目標となるライバルはD0で、5ポイント離されています。<"
@@ -98,7 +91,6 @@ const StandingCase kStandings[] = {
       "また後続のD1を含めた26人のドライバーとは3ポイント差です。<次へ>"}},
     {"test driver last behind two level rivals",
      false,
-     22,
      {174, 175, 176, 177},
      {{0, 1},  {1, 1},  {2, 5},  {3, 5},  {4, 5},  {5, 5},  {6, 5},  {7, 5},  {8, 5},  {9, 5},
       {10, 5}, {11, 5}, {12, 5}, {13, 5}, {14, 5}, {15, 5}, {16, 5}, {17, 5}, {18, 5}, {19, 5},
@@ -108,7 +100,6 @@ const StandingCase kStandings[] = {
       "単独の30位です。<次へ>", "D22は最下位のようです・・・。<次へ>"}},
     {"test driver leading with two level",
      false,
-     22,
      {174, 175, 176, 177},
      {{22, 8}, {23, 8}, {24, 8}},
      {"D22のポイントは8ポイントで首位です。 <次へ>",
@@ -127,14 +118,6 @@ TEST_F(BetweenRaces, StandingsLinesInEveryVariant) {
         for (auto [index, points] : c.points)
             (c.teams ? game.team(index).pointsHistory[0] : game.driver(index).pointsHistory[0]) =
                 static_cast<int16_t>(points);
-        if (c.teams)
-            compareTeam();
-        else if (c.subject == player().firstDriver)
-            compareFirst();
-        else if (c.subject == player().secondDriver)
-            compareSecond();
-        else
-            compareTest();
         game.state.dialogueStep = static_cast<int16_t>(c.steps[0]);
         for (int press = 0; press < 3; ++press) {
             ASSERT_EQ(game.state.dialogueStep, c.steps[press]);

@@ -45,12 +45,10 @@ TEST_F(SeasonEnd, FinalRankingBandsOfDriverAndTeam) {
             game.team(rivalTeams[k]).pointsHistory[0] = static_cast<int16_t>(30 - k);
         player().pointsHistory[0] = 10;
 
-        compareFirst();
         press(204);
         EXPECT_EQ(line(), c.driverLine);
         EXPECT_EQ(game.state.dialogueStep, 210);
 
-        compareTeam();
         press(214);
         EXPECT_EQ(line(), c.teamLine);
         EXPECT_EQ(game.state.dialogueStep, 215);
@@ -75,12 +73,10 @@ TEST_F(SeasonEnd, TheSecondAndTestDriversAndTheLinesBetween) {
     press(200);
     EXPECT_EQ(line(), "4年目のシーズンお疲れ様でした。激しいバトルが繰り広げられましたね。<次へ>");
     EXPECT_EQ(game.state.dialogueStep, 204);
-    compareSecond();
     press(210);
     EXPECT_EQ(line(), "D5のポイントは3ポイントで第2位でした。おめでとうございます！来年も期待できま"
                       "すよね！<次へ>");
     EXPECT_EQ(game.state.dialogueStep, 212);
-    compareTest();
     pressOn();
     EXPECT_EQ(line(), "D22のポイントは0ポイントで第3位でした。おめでとうございます！来年も期待でき"
                       "ますよね！<次へ>");

@@ -36,10 +36,6 @@ TEST_F(WholeWinter, FromTheLastRaceToTheNextOpening) {
     player().pointsHistory[0] = 30;
     game.driver(4).pointsHistory[0] = 18;
     game.team(6).pointsHistory[0] = 45;
-    compareTeam(); // what the standings routines will find at 204 to 214
-    compareFirst();
-    compareSecond();
-    compareTest();
     game.state.dialogueStep = 155;
     game.mainVars.testDriverCursor = 2;    // the team's own test driver again
     game.random.queueDraws({0.95f, 0.5f}); // the regulations stay

@@ -63,52 +63,6 @@ struct SeasonWorld : ::testing::Test {
     }
     // Presses on from the current step.
     void pressOn() { game.steps.run(game, game.state.dialogueStep); }
-
-    // The comparison the standings routines make, from the points in the tables;
-    // the steps read it from mainVars.standing. Helpers for the four subjects below.
-    void compareAgainst(StandingResult& into, bool teams, int subject) {
-        const int n = teams ? kTeams : kDrivers;
-        auto points = [&](int i) {
-            return teams ? game.tables.teams[i].pointsHistory[0]
-                         : game.tables.drivers[i].pointsHistory[0];
-        };
-        StandingResult c;
-        int bestBehind = 1000, bestAhead = -1000;
-        for (int i = 0; i < n; ++i) {
-            const int gap = points(subject) - points(i);
-            if (gap > 0) {
-                ++c.countBehind;
-                if (gap < bestBehind) {
-                    bestBehind = gap;
-                    c.nearestBehind = static_cast<int16_t>(i);
-                }
-            } else if (gap == 0 && i != subject) {
-                ++c.countTied;
-                c.tied = static_cast<int16_t>(i);
-            } else if (gap < 0) {
-                ++c.countAhead;
-                if (gap > bestAhead) {
-                    bestAhead = gap;
-                    c.nearestAhead = static_cast<int16_t>(i);
-                }
-            }
-        }
-        for (int i = 0; i < n; ++i) {
-            c.aheadTieCount += points(i) == points(c.nearestAhead);
-            c.behindTieCount += points(i) == points(c.nearestBehind);
-        }
-        into = c;
-    }
-    void compareTeam() { compareAgainst(game.mainVars.standing.team, true, game.state.playerTeam); }
-    void compareFirst() {
-        compareAgainst(game.mainVars.standing.firstDriver, false, player().firstDriver);
-    }
-    void compareSecond() {
-        compareAgainst(game.mainVars.standing.secondDriver, false, player().secondDriver);
-    }
-    void compareTest() {
-        compareAgainst(game.mainVars.standing.testDriver, false, player().testDriver);
-    }
 };
 
 } // namespace velora::test
