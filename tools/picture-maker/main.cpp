@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFont>
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QImage>
 #include <QImageReader>
@@ -478,30 +479,6 @@ void outlinedText(QPainter &p, QPointF at, const QString &text, const QFont &f, 
     p.drawPath(path);
 }
 
-// A smooth closed curve through the points (centripetal Catmull-Rom), sampled densely.
-std::vector<QPointF> closedSpline(const std::vector<QPointF> &pts, int samplesPerSegment) {
-    std::vector<QPointF> out;
-    const int n = int(pts.size());
-    for (int i = 0; i < n; ++i) {
-        const QPointF p0 = pts[(i + n - 1) % n], p1 = pts[i], p2 = pts[(i + 1) % n],
-                      p3 = pts[(i + 2) % n];
-        auto knot = [](QPointF a, QPointF b) {
-            return std::sqrt(std::hypot(b.x() - a.x(), b.y() - a.y())) + 1e-6;
-        };
-        const double t0 = 0, t1 = t0 + knot(p0, p1), t2 = t1 + knot(p1, p2), t3 = t2 + knot(p2, p3);
-        for (int s = 0; s < samplesPerSegment; ++s) {
-            const double t = t1 + (t2 - t1) * s / samplesPerSegment;
-            const QPointF a1 = p0 * ((t1 - t) / (t1 - t0)) + p1 * ((t - t0) / (t1 - t0));
-            const QPointF a2 = p1 * ((t2 - t) / (t2 - t1)) + p2 * ((t - t1) / (t2 - t1));
-            const QPointF a3 = p2 * ((t3 - t) / (t3 - t2)) + p3 * ((t - t2) / (t3 - t2));
-            const QPointF b1 = a1 * ((t2 - t) / (t2 - t0)) + a2 * ((t - t0) / (t2 - t0));
-            const QPointF b2 = a2 * ((t3 - t) / (t3 - t1)) + a3 * ((t - t1) / (t3 - t1));
-            out.push_back(b1 * ((t2 - t) / (t2 - t1)) + b2 * ((t - t1) / (t2 - t1)));
-        }
-    }
-    return out;
-}
-
 QPainterPath polyPath(const std::vector<QPointF> &pts, bool closed) {
     QPainterPath path;
     path.moveTo(pts[0]);
@@ -857,10 +834,10 @@ QImage makeSplash() {
     const QImage car = carImage(liveries()[0], 0.78, true);
     for (int k = 4; k >= 1; --k) {
         p.setOpacity(0.09 * (5 - k));
-        p.drawImage(QPointF(196 - k * 16, 118), car);
+        p.drawImage(QPointF(184 - k * 16, 118), car);
     }
     p.setOpacity(1);
-    p.drawImage(QPointF(196, 118), car);
+    p.drawImage(QPointF(184, 118), car);
     // Streaks over the car's tail.
     for (int i = 0; i < 8; ++i) {
         const double y = 140 + i * 10 + rng.range(-3, 3);
@@ -1115,9 +1092,11 @@ void drawFace(QPainter &p, const Person &f) {
             p.drawEllipse(e + QPointF(-w * 0.3, -h * 0.35), w * 0.24, h * 0.2);
             p.drawEllipse(e + QPointF(w * 0.25, h * 0.35), w * 0.1, h * 0.08);
             QPainterPath lash;
-            lash.moveTo(e + QPointF(-side * w * 1.1, -h * 0.55));
-            lash.quadTo(e + QPointF(0, -h * 1.35), e + QPointF(side * w * 1.25, -h * 0.75));
-            p.setPen(QPen(QColor(50, 30, 30), rx * 0.09, Qt::SolidLine, Qt::RoundCap));
+            lash.moveTo(e + QPointF(-side * w * 0.95, -h * 0.62));
+            lash.quadTo(e + QPointF(side * w * 0.1, -h * 1.35),
+                        e + QPointF(side * w * 1.2, -h * 0.3));
+            p.setPen(
+                QPen(QColor(50, 30, 30), rx * 0.075, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
             p.setBrush(Qt::NoBrush);
             p.drawPath(lash);
         } else {
@@ -1199,6 +1178,22 @@ void drawFace(QPainter &p, const Person &f) {
         p.drawPath(mouth);
         break;
     default: {
+        if (f.anime) {
+            // Open, happy mouth.
+            mouth.moveTo(x - mw, my);
+            mouth.lineTo(x + mw, my);
+            mouth.quadTo(x, my + ry * 0.3, x - mw, my);
+            p.setPen(QPen(QColor(90, 30, 30), 1.2));
+            p.setBrush(QColor(150, 40, 50));
+            p.drawPath(mouth);
+            p.save();
+            p.setClipPath(mouth);
+            p.setPen(Qt::NoPen);
+            p.setBrush(QColor(240, 120, 130));
+            p.drawEllipse(QPointF(x, my + ry * 0.16), mw * 0.7, ry * 0.07);
+            p.restore();
+            break;
+        }
         const bool grin = f.mouth == 2;
         mouth.moveTo(x - mw, my - 1);
         mouth.quadTo(x, my + (grin ? 1 : 2), x + mw, my - 1);
@@ -1293,37 +1288,52 @@ void drawHairFront(QPainter &p, const Person &f) {
         // Fringe of pointed locks across the forehead.
         QPainterPath fringe;
         fringe.moveTo(x - rx * 1.08, y + ry * 0.3);
-        fringe.cubicTo(x - rx * 1.25, y - ry * 1.35, x + rx * 1.25, y - ry * 1.35, x + rx * 1.08,
+        fringe.cubicTo(x - rx * 1.25, y - ry * 1.6, x + rx * 1.25, y - ry * 1.6, x + rx * 1.08,
                        y + ry * 0.3);
-        const int locks = 6;
-        const double top = y - ry * 0.32;
-        for (int k = locks; k >= 0; --k) {
-            const double lx = x - rx * 0.95 + rx * 1.9 * k / locks;
-            const double ly = (k == 0 || k == locks) ? y + ry * 0.2 : top + (k % 2) * ry * 0.08;
-            fringe.lineTo(lx, ly);
-            if (k > 0)
-                fringe.lineTo(lx - rx * 0.16, ly - ry * 0.22);
+        // From the right temple down a side lock, across the forehead in curved strands,
+        // then down the left side lock.
+        const double sideTip = y + ry * (f.hairStyle == 4 ? 0.62 : 0.45);
+        std::vector<QPointF> pts = {{x + rx * 0.97, sideTip}, {x + rx * 0.78, y - ry * 0.42}};
+        const double tips[] = {0.6, 0.3, 0.0, -0.3, -0.6};
+        for (int k = 0; k < 5; ++k) {
+            pts.emplace_back(x + rx * tips[k], y - ry * (k % 2 ? 0.36 : 0.26));
+            if (k < 4)
+                pts.emplace_back(x + rx * (tips[k] - 0.15), y - ry * 0.64);
+        }
+        pts.emplace_back(x - rx * 0.78, y - ry * 0.42);
+        pts.emplace_back(x - rx * 0.97, sideTip);
+        pts.emplace_back(x - rx * 1.08, y + ry * 0.3);
+        QPointF at(x + rx * 1.08, y + ry * 0.3);
+        for (const QPointF &q : pts) {
+            const QPointF d = q - at;
+            const QPointF bulge = QPointF(-d.y(), d.x()) * 0.18;
+            fringe.quadTo((at + q) / 2 + bulge, q);
+            at = q;
         }
         fringe.closeSubpath();
         p.drawPath(fringe);
-        p.setPen(QPen(f.hair.lighter(160), 2, Qt::SolidLine, Qt::RoundCap));
+        p.setPen(QPen(alpha(f.hair.lighter(150), 150), 1.5, Qt::SolidLine, Qt::RoundCap));
         p.setBrush(Qt::NoBrush);
-        p.drawArc(QRectF(x - rx * 0.7, y - ry * 1.0, rx * 1.4, ry * 0.5), 30 * 16, 120 * 16);
+        p.drawArc(QRectF(x - rx * 0.6, y - ry * 1.02, rx * 1.2, ry * 0.4), 50 * 16, 80 * 16);
         break;
     }
     case 6: {
-        QPainterPath spikes = hairCap(f, 0.55, 1.35);
-        for (int k = 0; k < 7; ++k) {
-            const double a = kPi * (1.1 + k / 6.0 * 0.8);
-            const QPointF base(x + std::cos(a) * rx * 0.9, y - ry * 0.25 + std::sin(a) * ry * 0.8);
-            const QPointF tip(x + std::cos(a) * rx * 1.3, y - ry * 0.25 + std::sin(a) * ry * 1.15);
-            const QPointF side(-std::sin(a) * rx * 0.22, std::cos(a) * rx * 0.22);
-            QPainterPath s;
-            s.moveTo(base - side);
-            s.lineTo(tip);
-            s.lineTo(base + side);
-            s.closeSubpath();
-            spikes = spikes.united(s);
+        QPainterPath spikes = hairCap(f, 0.55, 1.4);
+        Rng r(uint64_t(f.hair.rgb()) * 3 + uint64_t(rx * 10));
+        for (int k = 0; k < 6; ++k) {
+            const double a = kPi * (1.12 + k / 5.0 * 0.76);
+            const double lift = r.range(1.14, 1.3);
+            const QPointF base(x + std::cos(a) * rx * 0.8, y - ry * 0.2 + std::sin(a) * ry * 0.8);
+            const double fan = a + (a - 1.5 * kPi) * 0.35;
+            const QPointF tip(x + std::cos(fan) * rx * lift,
+                              y - ry * 0.2 + std::sin(fan) * ry * lift);
+            const QPointF w(-std::sin(a) * rx * 0.3, std::cos(a) * rx * 0.3);
+            QPainterPath sp;
+            sp.moveTo(base - w);
+            sp.quadTo(tip - w * 0.2, tip);
+            sp.quadTo(base + w * 0.4, base + w);
+            sp.closeSubpath();
+            spikes = spikes.united(sp);
         }
         p.drawPath(spikes);
         break;
@@ -1562,13 +1572,15 @@ QImage makeDriver(int index) {
     f.mouth = r.pick(3);
     f.beard = !f.female && r.unit() < 0.22;
     f.moustache = !f.female && !f.beard && r.unit() < 0.12;
-    f.rx = r.range(33, 37);
-    f.ry = f.rx * r.range(1.18, 1.3);
-    f.centre = QPointF(96 + r.range(-4, 4), 96);
+    f.rx = r.range(37, 41);
+    f.ry = f.rx * r.range(1.17, 1.27);
+    f.centre = QPointF(96 + r.range(-4, 4), 100);
     f.outfit = lv.primary;
     f.trim = lv.secondary;
     const int mode =
         (index + index / 10) % 4; // 0 bare head, 1 helmet under arm, 2 helmet on, 3 cap
+    if (mode == 3 && (f.hairStyle == 3 || f.hairStyle == 6))
+        f.hairStyle = 0; // under a cap
 
     QImage img = canvas(W, H, Qt::black);
     QPainter p(&img);
@@ -1660,24 +1672,35 @@ QImage makeDriver(int index) {
                    QString::number(lv.number));
     }
     if (mode == 1) {
-        // Helmet tucked under the arm, with the sleeve and glove over it.
+        // Helmet tucked under the arm: the forearm crosses below it, the glove holds it.
         const bool left = index % 2 == 0;
-        const QPointF hc(left ? 42 : 150, 206);
-        drawHelmetSide(p, hc, 38, lv.helmet, lv.accent, !left);
-        QPainterPath arm;
-        const double s = left ? 1 : -1;
-        arm.moveTo(hc.x() - s * 60, 170);
-        arm.cubicTo(hc.x() - s * 30, 200, hc.x() + s * 10, 226, hc.x() + s * 40, 222);
-        arm.lineTo(hc.x() + s * 44, 244);
-        arm.lineTo(hc.x() - s * 60, 244);
-        arm.closeSubpath();
-        p.setPen(QPen(f.outfit.darker(220), 1));
-        p.setBrush(vertical(170, 244, f.outfit.lighter(110), f.outfit.darker(140)));
-        p.drawPath(arm);
-        p.setBrush(QColor(30, 30, 34));
-        p.drawRoundedRect(QRectF(hc.x() + (left ? 24 : -46), 212, 22, 20), 7, 7);
+        const double side = left ? 1 : -1;
+        const QPointF hc(left ? 48 : 144, 198);
+        drawHelmetSide(p, hc, 44, lv.helmet, lv.accent, left);
+        const QPointF elbow(hc.x() - side * 70, 246), wrist(hc.x() + side * 26, 222);
+        QLinearGradient sleeve(0, 205, 0, 250);
+        sleeve.setColorAt(0, f.outfit.lighter(115));
+        sleeve.setColorAt(1, f.outfit.darker(150));
+        p.setPen(QPen(f.outfit.darker(220), 30, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(elbow, wrist);
+        p.setPen(QPen(QBrush(sleeve), 28, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(elbow, wrist);
+        p.setPen(QPen(f.trim, 4, Qt::SolidLine, Qt::FlatCap));
+        const QPointF along =
+            (wrist - elbow) / std::hypot(wrist.x() - elbow.x(), wrist.y() - elbow.y());
+        const QPointF across(-along.y(), along.x());
+        p.drawLine(elbow + across * 8, wrist + across * 8 - along * 10);
+        // Glove over the helmet's lower edge.
+        const QPointF hand = wrist + along * 12;
+        p.setPen(QPen(QColor(8, 8, 10), 1));
+        p.setBrush(vertical(hand.y() - 14, hand.y() + 14, QColor(70, 72, 80), QColor(20, 20, 24)));
+        p.drawEllipse(hand, 15, 13);
+        p.setPen(QPen(QColor(90, 92, 100), 1.2));
+        for (int k = -1; k <= 1; ++k)
+            p.drawLine(hand + QPointF(side * 2, k * 5.0), hand + QPointF(side * 12, k * 5.0));
+        p.setPen(Qt::NoPen);
         p.setBrush(f.trim);
-        p.drawRect(QRectF(hc.x() + (left ? 20 : 22), 214, 5, 18));
+        p.drawRoundedRect(QRectF(hand.x() - 6, hand.y() - 12, 12, 5), 2, 2);
     }
     // Soft vignette.
     QRadialGradient v(QPointF(W / 2.0, H / 2.0), H * 0.75);
@@ -1768,7 +1791,7 @@ QImage makeSecretary() {
     drawNeckAndEars(p, f);
     // Blazer over a white blouse with a ribbon.
     const QPointF neck(104, f.centre.y() + f.ry * 1.05);
-    const QPainterPath torso = torsoShape(neck, 80, H);
+    const QPainterPath torso = torsoShape(neck, 68, H);
     p.setPen(QPen(QColor(20, 30, 70), 1.2));
     p.setBrush(vertical(neck.y(), H, QColor(50, 70, 140), QColor(26, 36, 84)));
     p.drawPath(torso);
@@ -1800,6 +1823,16 @@ QImage makeSecretary() {
     p.drawText(QRectF(140, 216, 34, 12), Qt::AlignCenter, QString::fromUtf8("秘書"));
     drawFace(p, f);
     drawHairFront(p, f);
+    // Soft brows drawn over the fringe.
+    for (int side : {-1, 1}) {
+        QPainterPath brow;
+        const double by = eyeLine(f) - f.rx * 0.66;
+        brow.moveTo(104 + side * f.rx * 0.2, by + 1);
+        brow.quadTo(104 + side * f.rx * 0.42, by - 3, 104 + side * f.rx * 0.62, by + 1);
+        p.setPen(QPen(alpha(f.hair.darker(150), 170), 1.6, Qt::SolidLine, Qt::RoundCap));
+        p.setBrush(Qt::NoBrush);
+        p.drawPath(brow);
+    }
     // A little tuft on top.
     p.setPen(QPen(f.hair.darker(130), 3, Qt::SolidLine, Qt::RoundCap));
     p.setBrush(Qt::NoBrush);
@@ -1933,15 +1966,20 @@ QImage makeAnnouncer() {
         p.drawLine(QPointF(145 + k, 120), QPointF(145 + k, 152));
     }
     p.restore();
-    // Hand around the handle.
+    // Sleeve and shirt cuff coming up from the lower right, hand around the handle.
+    p.setPen(QPen(QColor(14, 14, 20), 32, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(214, 262), QPointF(160, 222));
+    p.setPen(QPen(QBrush(vertical(200, 250, QColor(78, 82, 100), QColor(36, 38, 48))), 30,
+                  Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(214, 262), QPointF(160, 222));
+    p.setPen(QPen(QColor(240, 242, 246), 22, Qt::SolidLine, Qt::FlatCap));
+    p.drawLine(QPointF(160, 222), QPointF(153, 217));
     p.setPen(QPen(f.skin.darker(140), 1));
-    p.setBrush(f.skin);
-    p.drawRoundedRect(QRectF(132, 186, 30, 30), 10, 10);
+    p.setBrush(vertical(186, 216, f.skin.lighter(105), f.skin.darker(110)));
+    p.drawRoundedRect(QRectF(130, 186, 30, 30), 10, 10);
+    p.setPen(QPen(f.skin.darker(150), 1.2));
     for (int k = 0; k < 3; ++k)
-        p.drawLine(QPointF(134, 194 + k * 7), QPointF(146, 194 + k * 7));
-    p.setBrush(QColor(50, 54, 70));
-    p.drawPolygon(
-        QPolygonF({QPointF(128, 244), QPointF(136, 210), QPointF(164, 210), QPointF(176, 244)}));
+        p.drawLine(QPointF(132, 194 + k * 7), QPointF(145, 194 + k * 7));
     return img;
 }
 
@@ -1956,54 +1994,100 @@ double segmentDistance(QPointF p, QPointF a, QPointF b) {
     return std::hypot(d.x(), d.y());
 }
 
-// A closed course fitted to the map: smooth, never crossing or touching itself.
+// Points every `step` pixels along a closed polyline.
+std::vector<QPointF> resample(const std::vector<QPointF> &pts, double step) {
+    std::vector<QPointF> out;
+    const int n = int(pts.size());
+    double carry = 0;
+    for (int i = 0; i < n; ++i) {
+        const QPointF a = pts[i], b = pts[(i + 1) % n];
+        const double len = std::hypot(b.x() - a.x(), b.y() - a.y());
+        double t = carry;
+        while (t < len) {
+            out.push_back(a + (b - a) * (t / len));
+            t += step;
+        }
+        carry = t - len;
+    }
+    return out;
+}
+
+void fitInto(std::vector<QPointF> &pts, QRectF area) {
+    double x0 = 1e9, y0 = 1e9, x1 = -1e9, y1 = -1e9;
+    for (const QPointF &q : pts) {
+        x0 = std::min(x0, q.x());
+        x1 = std::max(x1, q.x());
+        y0 = std::min(y0, q.y());
+        y1 = std::max(y1, q.y());
+    }
+    const double s = std::min(area.width() / (x1 - x0), area.height() / (y1 - y0));
+    const QPointF shift(area.center().x() - (x0 + x1) / 2 * s,
+                        area.center().y() - (y0 + y1) / 2 * s);
+    for (QPointF &q : pts)
+        q = q * s + shift;
+}
+
+// A closed course fitted to the map: straights joined by rounded corners of varied radius,
+// never crossing or touching itself. The returned points are evenly spaced and start on the
+// middle of the longest straight, where the start/finish line goes.
 std::vector<QPointF> courseLine(int course, QRectF area) {
     for (int attempt = 0;; ++attempt) {
         Rng r(500 + course * 131 + attempt * 7);
-        const int n = 6 + r.pick(6);
+        const int n = 7 + r.pick(6);
         const double rotation = r.range(0, 2 * kPi);
         const double stretch = r.range(0.55, 1.0);
-        std::vector<QPointF> control;
+        std::vector<QPointF> corners;
         for (int k = 0; k < n; ++k) {
-            const double a = 2 * kPi * (k + r.range(-0.3, 0.3)) / n;
-            double rad = r.range(0.55, 1.0);
-            if (r.unit() < 0.28)
-                rad *= 0.5; // a tight infield section
+            const double a = 2 * kPi * (k + r.range(-0.35, 0.35)) / n;
+            double rad = r.range(0.6, 1.0);
+            if (r.unit() < 0.3)
+                rad *= r.range(0.3, 0.6); // a corner cutting into the infield
             const QPointF q(std::cos(a) * rad, std::sin(a) * rad * stretch);
-            control.emplace_back(q.x() * std::cos(rotation) - q.y() * std::sin(rotation),
+            corners.emplace_back(q.x() * std::cos(rotation) - q.y() * std::sin(rotation),
                                  q.x() * std::sin(rotation) + q.y() * std::cos(rotation));
         }
         if (course % 2)
-            std::reverse(control.begin(), control.end());
-        std::vector<QPointF> line = closedSpline(control, 40);
-        double x0 = 1e9, y0 = 1e9, x1 = -1e9, y1 = -1e9;
-        for (const QPointF &q : line) {
-            x0 = std::min(x0, q.x());
-            x1 = std::max(x1, q.x());
-            y0 = std::min(y0, q.y());
-            y1 = std::max(y1, q.y());
+            std::reverse(corners.begin(), corners.end());
+        fitInto(corners, area);
+        // Round each corner with a quadratic curve; its size sets how fast the bend is.
+        std::vector<QPointF> rough;
+        std::vector<std::pair<double, size_t>> straights; // length, index where it starts
+        for (int i = 0; i < n; ++i) {
+            const QPointF prev = corners[(i + n - 1) % n], v = corners[i],
+                          next = corners[(i + 1) % n];
+            const double lp = std::hypot(prev.x() - v.x(), prev.y() - v.y());
+            const double ln = std::hypot(next.x() - v.x(), next.y() - v.y());
+            const double d = std::min({r.range(14, 55), lp * 0.45, ln * 0.45});
+            const QPointF a = v + (prev - v) * (d / lp), b = v + (next - v) * (d / ln);
+            for (int k = 0; k <= 16; ++k) {
+                const double t = k / 16.0;
+                rough.push_back(a * ((1 - t) * (1 - t)) + v * (2 * t * (1 - t)) + b * (t * t));
+            }
+            straights.emplace_back(ln - d * 2, rough.size() - 1);
         }
-        const double s = std::min(area.width() / (x1 - x0), area.height() / (y1 - y0));
-        const QPointF shift(area.center().x() - (x0 + x1) / 2 * s,
-                            area.center().y() - (y0 + y1) / 2 * s);
-        for (QPointF &q : line)
-            q = q * s + shift;
-        // Reject lines that pass too close to another part of themselves.
+        // Rotate so that the line starts part way down the longest straight.
+        const auto longest = *std::max_element(straights.begin(), straights.end());
+        const size_t from = longest.second;
+        const QPointF s0 = rough[from], s1 = rough[(from + 1) % rough.size()];
+        std::vector<QPointF> ordered;
+        ordered.push_back(s0 + (s1 - s0) * 0.3);
+        for (size_t k = 1; k <= rough.size(); ++k)
+            ordered.push_back(rough[(from + k) % rough.size()]);
+        ordered.pop_back();
+        ordered.push_back(s0);
+        std::vector<QPointF> line = resample(ordered, 3);
+        fitInto(line, area);
         const int m = int(line.size());
-        std::vector<double> along(m + 1, 0);
-        for (int i = 0; i < m; ++i) {
-            const QPointF d = line[(i + 1) % m] - line[i];
-            along[i + 1] = along[i] + std::hypot(d.x(), d.y());
-        }
-        const double total = along[m];
+        const double total = 3.0 * m;
         bool ok = true;
+        // Reject lines that pass too close to another part of themselves.
         for (int i = 0; i < m && ok; i += 2)
             for (int j = 0; j < m && ok; ++j) {
-                double gap = std::fabs(along[i] - along[j]);
+                double gap = std::fabs(i - j) * 3.0;
                 gap = std::min(gap, total - gap);
                 if (gap < 60)
                     continue;
-                if (segmentDistance(line[i], line[j], line[(j + 1) % m]) < 22)
+                if (segmentDistance(line[i], line[j], line[(j + 1) % m]) < 24)
                     ok = false;
             }
         // A bend tighter than the track is wide shows as a kink.
@@ -2014,10 +2098,13 @@ std::vector<QPointF> courseLine(int course, QRectF area) {
             const double ca = std::hypot(a.x() - c.x(), a.y() - c.y());
             const double area2 =
                 std::fabs((b.x() - a.x()) * (c.y() - a.y()) - (b.y() - a.y()) * (c.x() - a.x()));
-            if (area2 > 1e-9 && ab * bc * ca / (2 * area2) < 10)
+            if (area2 > 1e-9 && ab * bc * ca / (2 * area2) < 9)
                 ok = false;
         }
-        if (ok || attempt > 400)
+        // Long enough to read as a circuit, and with a real main straight.
+        if (total < 700 || longest.first < 40)
+            ok = false;
+        if (ok || attempt > 2000)
             return line;
     }
 }
@@ -2057,8 +2144,38 @@ QImage makeCourse(int course) {
         p.setBrush(QColor(34 + r.pick(20), 86 + r.pick(30), 44, 230));
         p.drawEllipse(c, rad, rad);
     }
-    // Track: shadow, white edge, asphalt, faint centre line.
+    const int m = int(line.size());
+    auto tangentAt = [&](int i) {
+        const QPointF d = line[(i + 2) % m] - line[(i + m - 2) % m];
+        const double len = std::hypot(d.x(), d.y());
+        return d / len;
+    };
+    auto normalAt = [&](int i) {
+        const QPointF t = tangentAt(i);
+        return QPointF(-t.y(), t.x());
+    };
+    // The arrow goes outside the circuit, the pit lane inside.
+    const int from = 6, to = std::min(m / 6, 30);
+    const double side = 20;
+    const QPointF mid = line[(from + to) / 2], nm = normalAt((from + to) / 2);
+    const double outward = track.contains(mid + nm * side) ? -1 : 1;
+
+    // Pit lane alongside the main straight, on the inside.
+    std::vector<QPointF> pit;
+    const int span = std::min(m / 8, 26);
+    for (int k = -span; k <= span; ++k) {
+        const int i = (k + m) % m;
+        const double ease = std::min(1.0, (span - std::abs(k)) / 6.0);
+        pit.push_back(line[i] - normalAt(i) * (15 * ease * outward));
+    }
+    const QPainterPath pitPath = polyPath(pit, false);
     p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(QColor(236, 236, 230), 7, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawPath(pitPath);
+    p.setPen(QPen(QColor(96, 98, 104), 4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawPath(pitPath);
+
+    // Track: shadow, white edge, asphalt, faint centre line.
     p.setPen(QPen(QColor(0, 0, 0, 90), 20, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.drawPath(track.translated(2, 3));
     p.setPen(QPen(QColor(236, 236, 230), 17, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
@@ -2069,15 +2186,9 @@ QImage makeCourse(int course) {
     p.drawPath(track);
 
     // Start/finish: a chequered band across the track at the first point.
-    const int m = int(line.size());
-    auto tangentAt = [&](int i) {
-        const QPointF d = line[(i + 2) % m] - line[(i + m - 2) % m];
-        const double len = std::hypot(d.x(), d.y());
-        return d / len;
-    };
     const QPointF s0 = line[0];
     const QPointF t0 = tangentAt(0);
-    const QPointF n0(-t0.y(), t0.x());
+    const QPointF n0 = normalAt(0);
     for (int row = 0; row < 2; ++row)
         for (int col = 0; col < 6; ++col) {
             const QPointF corner = s0 + n0 * (-9 + col * 3.0) + t0 * (-3 + row * 3.0);
@@ -2088,42 +2199,27 @@ QImage makeCourse(int course) {
         }
     // Direction arrow beside the track, just after the start.
     std::vector<QPointF> arrow;
-    const double side = 20;
-    const int from = m / 40, to = m / 9;
-    // Put the arrow on the side away from the map's centre.
-    const QPointF mid = line[(from + to) / 2];
-    const QPointF nm(-tangentAt((from + to) / 2).y(), tangentAt((from + to) / 2).x());
-    const QPointF centre(W / 2.0, H / 2.0);
-    const double outward =
-        QPointF::dotProduct(mid + nm * side - centre, mid + nm * side - centre) >
-                QPointF::dotProduct(mid - nm * side - centre, mid - nm * side - centre)
-            ? 1
-            : -1;
-    for (int i = from; i <= to; ++i) {
-        const QPointF t = tangentAt(i % m);
-        arrow.push_back(line[i % m] + QPointF(-t.y(), t.x()) * side * outward);
-    }
-    p.setPen(QPen(QColor(255, 210, 40), 3.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    for (int i = from; i <= to; ++i)
+        arrow.push_back(line[i % m] + normalAt(i % m) * side * outward);
+    p.setPen(QPen(QColor(0, 0, 0, 100), 5.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.setBrush(Qt::NoBrush);
+    p.drawPath(polyPath(arrow, false).translated(1, 1.5));
+    p.setPen(QPen(QColor(255, 210, 40), 3.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.drawPath(polyPath(arrow, false));
     const QPointF tip = arrow.back();
     const QPointF dir = tangentAt(to % m);
     const QPointF nrm(-dir.y(), dir.x());
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(255, 210, 40));
-    p.drawPolygon(QPolygonF({tip + dir * 9.0, tip + nrm * 6.0, tip - nrm * 6.0}));
+    p.drawPolygon(QPolygonF({tip + dir * 10.0, tip + nrm * 6.5, tip - nrm * 6.5}));
     // Label by the start line.
-    const QPointF label = s0 - n0 * 24 * outward;
+    const QPointF label = s0 - n0 * 32 * outward;
     p.setFont(font("DejaVu Sans", 10, true));
     p.setPen(QColor(0, 0, 0, 140));
     p.drawText(QRectF(label.x() - 29, label.y() - 9, 60, 20), Qt::AlignCenter, "START");
     p.setPen(QColor(255, 255, 255));
     p.drawText(QRectF(label.x() - 30, label.y() - 10, 60, 20), Qt::AlignCenter, "START");
-    // Map number and a small north sign.
-    p.setFont(font("DejaVu Sans", 11, true));
-    p.setPen(QColor(255, 255, 255, 170));
-    p.drawText(QRectF(10, 6, 120, 18), Qt::AlignLeft | Qt::AlignVCenter,
-               QString("ROUND %1").arg(course + 1));
+    // A small north sign.
     p.setPen(QPen(QColor(255, 255, 255, 170), 1.5));
     p.setBrush(QColor(255, 255, 255, 170));
     p.drawPolygon(QPolygonF({QPointF(W - 18, 10), QPointF(W - 23, 24), QPointF(W - 13, 24)}));
@@ -2362,16 +2458,19 @@ QImage makeTyre() {
             const QString text = "VELORA RACING";
             const QFont f = font("DejaVu Sans", r * 0.13, true);
             const double radius = r * 0.7;
-            const double span = kPi * 0.75;
-            for (int k = 0; k < text.size(); ++k) {
-                const double a = -kPi / 2 - span / 2 + span * (k + 0.5) / text.size();
+            const QFontMetricsF metrics(f);
+            double along = -metrics.horizontalAdvance(text) / 2;
+            for (const QChar ch : text) {
+                const double w = metrics.horizontalAdvance(ch);
+                const double a = -kPi / 2 + (along + w / 2) / radius;
+                along += w;
                 p.save();
                 p.translate(std::cos(a) * radius, std::sin(a) * radius);
                 p.rotate((a + kPi / 2) * 180 / kPi);
-                QPainterPath ch;
-                ch.addText(QPointF(-r * 0.04, r * 0.05), f, QString(text[k]));
+                QPainterPath glyph;
+                glyph.addText(QPointF(-w / 2, metrics.capHeight() / 2), f, QString(ch));
                 p.setBrush(QColor(250, 250, 250));
-                p.drawPath(ch);
+                p.drawPath(glyph);
                 p.restore();
             }
         }
