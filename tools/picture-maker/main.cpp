@@ -996,6 +996,7 @@ struct Person {
     bool female = false;
     int mouth = 0; // 0 smile, 1 calm, 2 grin, 3 talking
     bool beard = false, moustache = false, glasses = false;
+    double eyeScale = 1, eyeSpread = 0.4, browLift = 0, browTilt = 0;
     QPointF centre;
     double rx = 36, ry = 44;
 };
@@ -1075,7 +1076,7 @@ void drawFace(QPainter &p, const Person &f) {
 
     // Eyes.
     for (int side : {-1, 1}) {
-        const QPointF e(x + side * rx * 0.4, ey);
+        const QPointF e(x + side * rx * (f.anime ? 0.4 : f.eyeSpread), ey);
         if (f.anime) {
             const double w = rx * 0.3, h = rx * 0.38;
             p.setPen(Qt::NoPen);
@@ -1100,7 +1101,7 @@ void drawFace(QPainter &p, const Person &f) {
             p.setBrush(Qt::NoBrush);
             p.drawPath(lash);
         } else {
-            const double w = rx * 0.27, h = rx * 0.15;
+            const double w = rx * 0.27 * f.eyeScale, h = rx * 0.15 * f.eyeScale;
             QPainterPath eye;
             eye.moveTo(e + QPointF(-w, 0));
             eye.quadTo(e + QPointF(0, -h * 1.8), e + QPointF(w, 0));
@@ -1122,13 +1123,20 @@ void drawFace(QPainter &p, const Person &f) {
             QPainterPath lid;
             lid.moveTo(e + QPointF(-w * 1.05, h * 0.1));
             lid.quadTo(e + QPointF(0, -h * 1.9), e + QPointF(w * 1.05, h * 0.1));
+            if (f.female) {
+                p.setPen(QPen(line, rx * 0.07, Qt::SolidLine, Qt::RoundCap));
+                lid.moveTo(e + QPointF(side * w * 1.0, 0));
+                lid.lineTo(e + QPointF(side * w * 1.3, -h * 0.6));
+            }
             p.drawPath(lid);
         }
         // Eyebrow.
         QPainterPath brow;
         const double by = ey - (f.anime ? rx * 0.62 : rx * 0.36);
-        brow.moveTo(x + side * rx * 0.16, by + 1);
-        brow.quadTo(x + side * rx * 0.4, by - rx * 0.1, x + side * rx * 0.62, by + 1.5);
+        const double lift = f.anime ? 0 : f.browLift, tilt = f.anime ? 0 : f.browTilt;
+        brow.moveTo(x + side * rx * 0.16, by + 1 - lift + tilt);
+        brow.quadTo(x + side * rx * 0.4, by - rx * 0.1 - lift, x + side * rx * 0.62,
+                    by + 1.5 - lift - tilt);
         p.setPen(
             QPen(f.hair.darker(130), f.anime ? rx * 0.05 : rx * 0.09, Qt::SolidLine, Qt::RoundCap));
         p.setBrush(Qt::NoBrush);
@@ -1560,7 +1568,7 @@ QImage makeDriver(int index) {
     static const QColor irises[] = {QColor(90, 58, 34), QColor(50, 32, 22), QColor(60, 110, 170),
                                     QColor(70, 130, 80), QColor(130, 100, 50)};
     Person f;
-    f.female = index == 3 || index == 10 || index == 17 || index == 24 || index == 28;
+    f.female = index == 4 || index == 9 || index == 15 || index == 22 || index == 27;
     const int tone = (index * 5 + r.pick(2)) % 8;
     f.skin = tones[tone];
     f.hair = tone >= 5 ? hairs[r.pick(2)] : hairs[(index * 3 + r.pick(3)) % 8];
@@ -1575,6 +1583,10 @@ QImage makeDriver(int index) {
     f.rx = r.range(37, 41);
     f.ry = f.rx * r.range(1.17, 1.27);
     f.centre = QPointF(96 + r.range(-4, 4), 100);
+    f.eyeScale = r.range(0.85, 1.15);
+    f.eyeSpread = r.range(0.36, 0.44);
+    f.browLift = r.range(-1.5, 2.5);
+    f.browTilt = r.range(-2, 2);
     f.outfit = lv.primary;
     f.trim = lv.secondary;
     const int mode =
@@ -2343,16 +2355,49 @@ QImage makeEngine() {
     p.setPen(QColor(255, 240, 220));
     p.setFont(font("DejaVu Sans", 9, true, true));
     p.drawText(QRectF(48, 28, 100, 16), Qt::AlignCenter, "VELORA  V6");
-    // Intake trumpets on top.
+    // Flared intake trumpets on a plenum, with bolts along the cam cover.
+    p.setPen(QPen(QColor(10, 10, 12), 1));
+    p.setBrush(vertical(22, 30, QColor(70, 72, 80), QColor(30, 30, 34)));
+    p.drawRoundedRect(QRectF(44, 22, 104, 8), 3, 3);
     for (int k = 0; k < 6; ++k) {
-        const double x = 54 + k * 16;
-        p.setPen(QPen(QColor(20, 20, 24), 1));
-        p.setBrush(vertical(6, 28, QColor(240, 240, 246), QColor(110, 114, 124)));
-        p.drawPolygon(QPolygonF(
-            {QPointF(x - 6, 8), QPointF(x + 6, 8), QPointF(x + 3.5, 28), QPointF(x - 3.5, 28)}));
-        p.setBrush(QColor(20, 20, 24));
-        p.drawEllipse(QPointF(x, 8), 6, 1.6);
+        const double x = 54 + k * 16.5;
+        QPainterPath bell;
+        bell.moveTo(x - 7.5, 7);
+        bell.quadTo(x - 3.5, 9, x - 3.5, 16);
+        bell.lineTo(x - 4, 24);
+        bell.lineTo(x + 4, 24);
+        bell.lineTo(x + 3.5, 16);
+        bell.quadTo(x + 3.5, 9, x + 7.5, 7);
+        bell.closeSubpath();
+        QLinearGradient chrome(x - 7, 0, x + 7, 0);
+        chrome.setColorAt(0, QColor(120, 124, 134));
+        chrome.setColorAt(0.35, QColor(250, 250, 255));
+        chrome.setColorAt(1, QColor(90, 94, 104));
+        p.setPen(QPen(QColor(20, 20, 24), 0.8));
+        p.setBrush(chrome);
+        p.drawPath(bell);
+        p.setBrush(QColor(16, 16, 20));
+        p.drawEllipse(QPointF(x, 7), 7.5, 1.8);
     }
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(230, 200, 120));
+    for (int k = 0; k < 9; ++k)
+        p.drawEllipse(QPointF(52 + k * 11.5, 41), 1.3, 1.3);
+    // Wiring loom and a control box on the block.
+    p.setPen(QPen(QColor(230, 170, 30), 1.4));
+    p.setBrush(Qt::NoBrush);
+    QPainterPath loom;
+    loom.moveTo(30, 58);
+    loom.cubicTo(60, 52, 110, 62, 156, 54);
+    p.drawPath(loom);
+    p.setPen(QPen(QColor(40, 140, 220), 1.2));
+    p.drawPath(loom.translated(0, 3));
+    p.setPen(QPen(QColor(10, 10, 12), 1));
+    p.setBrush(vertical(48, 62, QColor(60, 62, 70), QColor(24, 24, 28)));
+    p.drawRoundedRect(QRectF(128, 48, 22, 13), 2, 2);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(80, 220, 120));
+    p.drawEllipse(QPointF(145, 52), 1.4, 1.4);
     // Exhaust pipes with heat colours, down into the collector.
     for (int k = 0; k < 3; ++k) {
         QPainterPath pipe;
