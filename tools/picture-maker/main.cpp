@@ -936,49 +936,82 @@ QImage makeNoTeam() {
     softGlow(p, QPointF(250, 10), 220, QColor(255, 240, 200, 80));
     p.fillRect(QRectF(0, 200, W, 80), vertical(200, 280, QColor(70, 72, 78), QColor(30, 30, 34)));
     p.fillRect(QRectF(0, 236, W, 3), QColor(200, 170, 40, 120));
-    // The covered car: body outline with the wheels bulging under the cloth.
-    QPainterPath cover;
-    cover.moveTo(30, 232);
-    cover.cubicTo(28, 170, 40, 150, 70, 146);
-    cover.cubicTo(110, 130, 150, 152, 176, 150);
-    cover.cubicTo(200, 140, 220, 118, 250, 116);
-    cover.cubicTo(275, 115, 285, 146, 320, 150);
-    cover.cubicTo(350, 136, 410, 136, 430, 170);
-    cover.cubicTo(460, 190, 478, 205, 480, 232);
-    cover.closeSubpath();
-    QRadialGradient shadow(QPointF(255, 236), 240);
-    shadow.setColorAt(0, QColor(0, 0, 0, 160));
+    // A stack of tyres waiting at the back.
+    for (int k = 0; k < 3; ++k) {
+        p.setPen(QPen(QColor(5, 5, 6), 1));
+        p.setBrush(vertical(164 + k * 16, 180 + k * 16, QColor(46, 46, 52), QColor(14, 14, 16)));
+        p.drawRoundedRect(QRectF(452, 164 + k * 16.0, 40, 15), 6, 6);
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(230, 40, 40));
+        p.drawRect(QRectF(458, 170 + k * 16.0, 28, 2));
+    }
+    // Floor shadow.
+    QRadialGradient shadow(QPointF(255, 234), 240);
+    shadow.setColorAt(0, QColor(0, 0, 0, 170));
     shadow.setColorAt(1, QColor(0, 0, 0, 0));
     p.save();
-    p.translate(255, 236);
+    p.translate(255, 234);
     p.scale(1, 0.05);
     p.setPen(Qt::NoPen);
     p.setBrush(shadow);
     p.drawEllipse(QPointF(0, 0), 250, 250);
     p.restore();
-    p.setPen(QPen(QColor(40, 42, 48), 1.5));
-    p.setBrush(vertical(116, 232, QColor(170, 174, 182), QColor(92, 96, 104)));
-    p.drawPath(cover);
-    // Folds.
+    // The covered car, drawn in the car's own 460 x 130 frame: the cloth drapes over the
+    // rear wing, the wheels, the airbox and the nose.
     p.save();
-    p.setClipPath(cover);
-    p.setBrush(Qt::NoBrush);
-    const double folds[][4] = {{90, 150, 80, 232},   {140, 152, 150, 232}, {230, 120, 200, 232},
-                               {270, 130, 300, 232}, {350, 140, 340, 232}, {420, 165, 440, 232}};
-    for (const auto &f : folds) {
-        p.setPen(QPen(QColor(60, 62, 70, 120), 5));
-        p.drawLine(QPointF(f[0], f[1]), QPointF(f[2], f[3]));
-        p.setPen(QPen(QColor(230, 232, 236, 70), 2));
-        p.drawLine(QPointF(f[0] + 4, f[1]), QPointF(f[2] + 4, f[3]));
-    }
-    p.fillRect(QRectF(0, 215, W, 20), QColor(50, 52, 58, 90));
-    p.restore();
-    // Tyres showing under the cover's hem.
-    for (double x : {90.0, 380.0}) {
+    p.translate(22, 102);
+    // Tyres showing under the hem.
+    for (double x : {96.0, 372.0}) {
         p.setPen(Qt::NoPen);
-        p.setBrush(QColor(18, 18, 20));
-        p.drawRoundedRect(QRectF(x - 34, 222, 68, 12), 4, 4);
+        p.setBrush(vertical(112, 130, QColor(40, 40, 44), QColor(10, 10, 12)));
+        p.drawRoundedRect(QRectF(x - 30, 110, 60, 20), 5, 5);
     }
+    QPainterPath cover;
+    cover.moveTo(2, 122);
+    cover.lineTo(2, 38);
+    cover.quadTo(2, 16, 20, 16);
+    cover.lineTo(50, 16);
+    cover.quadTo(60, 18, 62, 40);
+    cover.quadTo(70, 62, 96, 60);
+    cover.cubicTo(124, 58, 150, 48, 185, 36);
+    cover.quadTo(205, 24, 226, 33);
+    cover.quadTo(252, 28, 278, 40);
+    cover.quadTo(304, 52, 334, 58);
+    cover.quadTo(354, 60, 374, 58);
+    cover.quadTo(400, 60, 422, 80);
+    cover.quadTo(462, 94, 466, 122);
+    // Wavy hem between the wheels.
+    cover.quadTo(430, 126, 404, 116);
+    cover.quadTo(372, 108, 340, 118);
+    cover.quadTo(240, 128, 130, 118);
+    cover.quadTo(96, 108, 62, 118);
+    cover.quadTo(30, 126, 2, 122);
+    cover.closeSubpath();
+    p.setPen(QPen(QColor(30, 32, 38), 1.5));
+    QLinearGradient cloth(0, 16, 0, 126);
+    cloth.setColorAt(0, QColor(186, 190, 198));
+    cloth.setColorAt(0.55, QColor(140, 144, 152));
+    cloth.setColorAt(1, QColor(84, 88, 96));
+    p.setBrush(cloth);
+    p.drawPath(cover);
+    // Folds falling from the high points, with light catching their edges.
+    p.setClipPath(cover);
+    const double folds[][4] = {{30, 20, 24, 124},   {58, 36, 70, 124},   {96, 62, 84, 124},
+                               {96, 62, 112, 124},  {190, 34, 176, 126}, {214, 28, 232, 126},
+                               {262, 34, 280, 126}, {372, 60, 360, 124}, {372, 60, 392, 124},
+                               {430, 84, 446, 124}};
+    for (const auto &f : folds) {
+        p.setPen(QPen(QColor(50, 52, 60, 110), 5, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(QPointF(f[0], f[1]), QPointF(f[2], f[3]));
+        p.setPen(QPen(QColor(235, 236, 240, 80), 1.6, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(QPointF(f[0] + 3, f[1] + 2), QPointF(f[2] + 3, f[3]));
+    }
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(255, 255, 255, 40));
+    p.drawEllipse(QPointF(210, 36), 40, 6);
+    p.drawEllipse(QPointF(96, 64), 24, 4);
+    p.drawEllipse(QPointF(372, 62), 24, 4);
+    p.restore();
     p.setPen(QColor(220, 220, 225, 200));
     p.setFont(font("IPAPGothic", 18, true));
     p.drawText(QRectF(0, 246, W, 30), Qt::AlignCenter, QString::fromUtf8("チーム未所属"));
