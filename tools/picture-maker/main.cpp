@@ -2501,8 +2501,15 @@ QImage makeTyre() {
         p.setPen(Qt::NoPen);
         p.setBrush(vertical(c.y() - r, c.y() + r, QColor(50, 50, 56), QColor(10, 10, 12)));
         p.drawPath(tread);
-        p.setPen(QPen(QColor(255, 255, 255, 30), 1.5));
-        p.drawLine(QPointF(c.x(), c.y() - r * 0.98), QPointF(c.x() + depth, c.y() - r * 0.98));
+        // Sheen along the top of the tread.
+        p.save();
+        p.setClipPath(tread);
+        QLinearGradient sheen(0, c.y() - r, 0, c.y() - r * 0.4);
+        sheen.setColorAt(0, QColor(255, 255, 255, 0));
+        sheen.setColorAt(0.35, QColor(255, 255, 255, 45));
+        sheen.setColorAt(1, QColor(255, 255, 255, 0));
+        p.fillRect(QRectF(c.x(), c.y() - r, depth + r, r * 0.6), sheen);
+        p.restore();
         // Near sidewall.
         QRadialGradient side(c, r);
         side.setColorAt(0.6, QColor(46, 46, 52));
@@ -2532,25 +2539,30 @@ QImage makeTyre() {
         p.setBrush(QColor(210, 40, 40));
         p.drawEllipse(QPointF(0, 0), r * 0.12, r * 0.12);
         if (label) {
-            // Maker's name following the sidewall.
-            const QString text = "VELORA RACING";
-            const QFont f = font("DejaVu Sans", r * 0.13, true);
-            const double radius = r * 0.7;
-            const QFontMetricsF metrics(f);
-            double along = -metrics.horizontalAdvance(text) / 2;
-            for (const QChar ch : text) {
-                const double w = metrics.horizontalAdvance(ch);
-                const double a = -kPi / 2 + (along + w / 2) / radius;
-                along += w;
-                p.save();
-                p.translate(std::cos(a) * radius, std::sin(a) * radius);
-                p.rotate((a + kPi / 2) * 180 / kPi);
-                QPainterPath glyph;
-                glyph.addText(QPointF(-w / 2, metrics.capHeight() / 2), f, QString(ch));
-                p.setBrush(QColor(250, 250, 250));
-                p.drawPath(glyph);
-                p.restore();
-            }
+            // Maker's name along the top of the sidewall, the compound along the bottom.
+            auto arcText = [&](const QString &text, double px, bool top) {
+                const QFont f = font("DejaVu Sans", px, true);
+                const QFontMetricsF metrics(f);
+                const double radius = r * 0.7;
+                double along = -metrics.horizontalAdvance(text) / 2;
+                for (const QChar ch : text) {
+                    const double w = metrics.horizontalAdvance(ch);
+                    const double a = top ? -kPi / 2 + (along + w / 2) / radius
+                                         : kPi / 2 - (along + w / 2) / radius;
+                    along += w;
+                    p.save();
+                    p.translate(std::cos(a) * radius, std::sin(a) * radius);
+                    p.rotate((a + (top ? kPi / 2 : -kPi / 2)) * 180 / kPi);
+                    QPainterPath glyph;
+                    glyph.addText(QPointF(-w / 2, metrics.capHeight() / 2), f, QString(ch));
+                    p.setPen(Qt::NoPen);
+                    p.setBrush(QColor(250, 250, 250));
+                    p.drawPath(glyph);
+                    p.restore();
+                }
+            };
+            arcText("VELORA RACING", r * 0.13, true);
+            arcText("SOFT", r * 0.13, false);
         }
         p.restore();
     };
