@@ -64,7 +64,7 @@ struct IndexedImage {
     std::vector<uint8_t> pixels; // width * height palette indices
 };
 
-IndexedImage quantise(const QImage &source) {
+IndexedImage quantise(const QImage& source) {
     const QImage img = source.convertToFormat(QImage::Format_RGB32);
     IndexedImage out;
     out.width = img.width();
@@ -78,7 +78,7 @@ IndexedImage quantise(const QImage &source) {
         return ((qRed(c) >> 2) << 12) | ((qGreen(c) >> 2) << 6) | (qBlue(c) >> 2);
     };
     for (int y = 0; y < img.height(); ++y) {
-        const QRgb *line = reinterpret_cast<const QRgb *>(img.constScanLine(y));
+        const QRgb* line = reinterpret_cast<const QRgb*>(img.constScanLine(y));
         for (int x = 0; x < img.width(); ++x) {
             const int b = binOf(line[x]);
             ++count[b];
@@ -99,7 +99,7 @@ IndexedImage quantise(const QImage &source) {
         int longestAxis = 0;
         int extent = 0;
     };
-    auto measure = [&](Box &box) {
+    auto measure = [&](Box& box) {
         int lo[3] = {63, 63, 63}, hi[3] = {0, 0, 0};
         box.population = 0;
         for (int b : box.bins) {
@@ -134,7 +134,7 @@ IndexedImage quantise(const QImage &source) {
         }
         if (best < 0)
             break;
-        Box &box = boxes[best];
+        Box& box = boxes[best];
         const int axis = box.longestAxis;
         std::sort(box.bins.begin(), box.bins.end(),
                   [&](int a, int b) { return component(a, axis) < component(b, axis); });
@@ -169,7 +169,7 @@ IndexedImage quantise(const QImage &source) {
     }
     out.pixels.resize(size_t(out.width) * out.height);
     for (int y = 0; y < img.height(); ++y) {
-        const QRgb *line = reinterpret_cast<const QRgb *>(img.constScanLine(y));
+        const QRgb* line = reinterpret_cast<const QRgb*>(img.constScanLine(y));
         for (int x = 0; x < img.width(); ++x)
             out.pixels[size_t(y) * out.width + x] = binIndex[binOf(line[x])];
     }
@@ -205,7 +205,7 @@ private:
 // is cleared when it is full. The decoder builds each entry one code later than the encoder,
 // so both change width at the same point when the encoder widens as soon as its newest code
 // no longer fits.
-std::vector<uint8_t> lzwCompress(const std::vector<uint8_t> &pixels) {
+std::vector<uint8_t> lzwCompress(const std::vector<uint8_t>& pixels) {
     constexpr int kMinCodeSize = 8;
     constexpr uint32_t kClear = 1u << kMinCodeSize;
     constexpr uint32_t kEnd = kClear + 1;
@@ -246,7 +246,7 @@ std::vector<uint8_t> lzwCompress(const std::vector<uint8_t> &pixels) {
     return out.finish();
 }
 
-QByteArray encodeGif(const IndexedImage &img) {
+QByteArray encodeGif(const IndexedImage& img) {
     QByteArray f;
     auto u8 = [&](int v) { f.append(char(v & 0xFF)); };
     auto u16 = [&](int v) {
@@ -276,7 +276,7 @@ QByteArray encodeGif(const IndexedImage &img) {
     for (size_t at = 0; at < data.size(); at += 255) {
         const size_t n = std::min<size_t>(255, data.size() - at);
         u8(int(n));
-        f.append(reinterpret_cast<const char *>(data.data() + at), qsizetype(n));
+        f.append(reinterpret_cast<const char*>(data.data() + at), qsizetype(n));
     }
     u8(0);
     u8(0x3B); // trailer
@@ -285,12 +285,12 @@ QByteArray encodeGif(const IndexedImage &img) {
 
 int g_failures = 0;
 
-void fail(const QString &what) {
+void fail(const QString& what) {
     std::fprintf(stderr, "picture-maker: %s\n", qPrintable(what));
     ++g_failures;
 }
 
-bool writeFile(const QString &path, const QByteArray &bytes) {
+bool writeFile(const QString& path, const QByteArray& bytes) {
     QFile f(path);
     if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size()) {
         fail("cannot write " + path);
@@ -300,7 +300,7 @@ bool writeFile(const QString &path, const QByteArray &bytes) {
 }
 
 // Writes a GIF, then reads it back with Qt and compares size and every pixel.
-void saveGif(const QImage &image, const QString &path) {
+void saveGif(const QImage& image, const QString& path) {
     const IndexedImage indexed = quantise(image);
     if (!writeFile(path, encodeGif(indexed)))
         return;
@@ -324,13 +324,13 @@ void saveGif(const QImage &image, const QString &path) {
         }
 }
 
-void saveJpeg(const QImage &image, const QString &path) {
+void saveJpeg(const QImage& image, const QString& path) {
     if (!image.convertToFormat(QImage::Format_RGB32).save(path, "JPEG", 90))
         fail("cannot write " + path);
 }
 
 // ICO with one 32-bit BGRA bitmap per size (largest detail kept at every size).
-void saveIco(const std::vector<QImage> &sizes, const QString &path) {
+void saveIco(const std::vector<QImage>& sizes, const QString& path) {
     QByteArray f;
     auto u8 = [&](int v) { f.append(char(v & 0xFF)); };
     auto u16 = [&](int v) {
@@ -342,7 +342,7 @@ void saveIco(const std::vector<QImage> &sizes, const QString &path) {
         u16(int(v >> 16));
     };
     std::vector<QByteArray> bodies;
-    for (const QImage &s : sizes) {
+    for (const QImage& s : sizes) {
         const QImage img = s.convertToFormat(QImage::Format_ARGB32);
         const int w = img.width(), h = img.height();
         const int maskStride = ((w + 31) / 32) * 4;
@@ -399,7 +399,7 @@ void saveIco(const std::vector<QImage> &sizes, const QString &path) {
         u32(offset);
         offset += uint32_t(bodies[i].size());
     }
-    for (const QByteArray &b : bodies)
+    for (const QByteArray& b : bodies)
         f.append(b);
     if (!writeFile(path, f))
         return;
@@ -423,7 +423,7 @@ QImage canvas(int w, int h, QColor fill = Qt::transparent) {
     return img;
 }
 
-void setup(QPainter &p) {
+void setup(QPainter& p) {
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
     p.setRenderHint(QPainter::TextAntialiasing);
@@ -448,7 +448,7 @@ QLinearGradient vertical(double y0, double y1, QColor top, QColor bottom) {
     return g;
 }
 
-void softGlow(QPainter &p, QPointF c, double r, QColor color) {
+void softGlow(QPainter& p, QPointF c, double r, QColor color) {
     QRadialGradient g(c, r);
     g.setColorAt(0, color);
     g.setColorAt(1, alpha(color, 0));
@@ -457,7 +457,7 @@ void softGlow(QPainter &p, QPointF c, double r, QColor color) {
     p.drawEllipse(c, r, r);
 }
 
-QFont font(const QString &family, double pixels, bool bold = false, bool italic = false) {
+QFont font(const QString& family, double pixels, bool bold = false, bool italic = false) {
     QFont f(family);
     f.setPixelSize(int(std::lround(pixels)));
     f.setBold(bold);
@@ -467,7 +467,7 @@ QFont font(const QString &family, double pixels, bool bold = false, bool italic 
 }
 
 // Text drawn as a path: outline, then gradient fill.
-void outlinedText(QPainter &p, QPointF at, const QString &text, const QFont &f, QBrush fill,
+void outlinedText(QPainter& p, QPointF at, const QString& text, const QFont& f, QBrush fill,
                   QColor outline, double outlineWidth) {
     QPainterPath path;
     path.addText(at, f, text);
@@ -479,7 +479,7 @@ void outlinedText(QPainter &p, QPointF at, const QString &text, const QFont &f, 
     p.drawPath(path);
 }
 
-QPainterPath polyPath(const std::vector<QPointF> &pts, bool closed) {
+QPainterPath polyPath(const std::vector<QPointF>& pts, bool closed) {
     QPainterPath path;
     path.moveTo(pts[0]);
     for (size_t i = 1; i < pts.size(); ++i)
@@ -498,7 +498,7 @@ struct Livery {
     int number;
 };
 
-const std::array<Livery, 10> &liveries() {
+const std::array<Livery, 10>& liveries() {
     static const std::array<Livery, 10> l = {{
         {QColor(206, 18, 30), QColor(245, 245, 245), QColor(255, 204, 0), QColor(255, 220, 40), 1},
         {QColor(190, 198, 206), QColor(0, 160, 150), QColor(25, 25, 30), QColor(240, 240, 240), 3},
@@ -516,7 +516,7 @@ const std::array<Livery, 10> &liveries() {
     return l;
 }
 
-void drawWheel(QPainter &p, QPointF c, double r, QColor band, bool blurred) {
+void drawWheel(QPainter& p, QPointF c, double r, QColor band, bool blurred) {
     QRadialGradient tyre(c, r);
     tyre.setColorAt(0.55, QColor(52, 52, 56));
     tyre.setColorAt(0.92, QColor(22, 22, 24));
@@ -560,7 +560,7 @@ void drawWheel(QPainter &p, QPointF c, double r, QColor band, bool blurred) {
 }
 
 // The car faces right; it is drawn in a 460 x 130 box whose bottom edge is the ground.
-void drawCar(QPainter &p, const Livery &lv, bool blurredWheels) {
+void drawCar(QPainter& p, const Livery& lv, bool blurredWheels) {
     p.save();
     // Shadow.
     {
@@ -743,7 +743,7 @@ void drawCar(QPainter &p, const Livery &lv, bool blurredWheels) {
     p.restore();
 }
 
-QImage carImage(const Livery &lv, double scale, bool blurredWheels) {
+QImage carImage(const Livery& lv, double scale, bool blurredWheels) {
     QImage img = canvas(int(470 * scale), int(134 * scale));
     QPainter p(&img);
     setup(p);
@@ -874,7 +874,7 @@ QImage makeSplash() {
 
 QImage makeTeamCar(int team) {
     const int W = 500, H = 280;
-    const Livery &lv = liveries()[team];
+    const Livery& lv = liveries()[team];
     QImage img = canvas(W, H, Qt::black);
     QPainter p(&img);
     setup(p);
@@ -1000,7 +1000,7 @@ QImage makeNoTeam() {
                                {96, 62, 112, 124},  {190, 34, 176, 126}, {214, 28, 232, 126},
                                {262, 34, 280, 126}, {372, 60, 360, 124}, {372, 60, 392, 124},
                                {430, 84, 446, 124}};
-    for (const auto &f : folds) {
+    for (const auto& f : folds) {
         p.setPen(QPen(QColor(50, 52, 60, 110), 5, Qt::SolidLine, Qt::RoundCap));
         p.drawLine(QPointF(f[0], f[1]), QPointF(f[2], f[3]));
         p.setPen(QPen(QColor(235, 236, 240, 80), 1.6, Qt::SolidLine, Qt::RoundCap));
@@ -1034,11 +1034,11 @@ struct Person {
     double rx = 36, ry = 44;
 };
 
-double eyeLine(const Person &f) {
+double eyeLine(const Person& f) {
     return f.centre.y() + f.ry * 0.1;
 }
 
-QPainterPath faceShape(const Person &f) {
+QPainterPath faceShape(const Person& f) {
     const double x = f.centre.x(), y = f.centre.y(), rx = f.rx, ry = f.ry;
     const double jaw = f.anime || f.female ? 0.38 : 0.5;
     QPainterPath face;
@@ -1050,7 +1050,7 @@ QPainterPath faceShape(const Person &f) {
     return face;
 }
 
-void drawNeckAndEars(QPainter &p, const Person &f) {
+void drawNeckAndEars(QPainter& p, const Person& f) {
     const double x = f.centre.x(), y = f.centre.y(), rx = f.rx, ry = f.ry;
     p.setPen(Qt::NoPen);
     p.setBrush(f.skin.darker(112));
@@ -1064,7 +1064,7 @@ void drawNeckAndEars(QPainter &p, const Person &f) {
     }
 }
 
-void drawFace(QPainter &p, const Person &f) {
+void drawFace(QPainter& p, const Person& f) {
     const double x = f.centre.x(), rx = f.rx, ry = f.ry;
     const QPainterPath face = faceShape(f);
     QRadialGradient skin(QPointF(x - rx * 0.25, f.centre.y() - ry * 0.2), rx * 1.5);
@@ -1254,7 +1254,7 @@ void drawFace(QPainter &p, const Person &f) {
     }
 }
 
-QPainterPath hairCap(const Person &f, double hairline, double volume) {
+QPainterPath hairCap(const Person& f, double hairline, double volume) {
     const double x = f.centre.x(), y = f.centre.y(), rx = f.rx, ry = f.ry;
     QPainterPath h;
     h.moveTo(x - rx * 1.05, y + ry * 0.05);
@@ -1268,7 +1268,7 @@ QPainterPath hairCap(const Person &f, double hairline, double volume) {
     return h;
 }
 
-QBrush hairBrush(const Person &f) {
+QBrush hairBrush(const Person& f) {
     QLinearGradient g(0, f.centre.y() - f.ry * 1.2, 0, f.centre.y() + f.ry);
     g.setColorAt(0, f.hair.lighter(125));
     g.setColorAt(0.5, f.hair);
@@ -1276,7 +1276,7 @@ QBrush hairBrush(const Person &f) {
     return g;
 }
 
-void drawHairBack(QPainter &p, const Person &f) {
+void drawHairBack(QPainter& p, const Person& f) {
     const double x = f.centre.x(), y = f.centre.y(), rx = f.rx, ry = f.ry;
     if (f.hairStyle != 4 && f.hairStyle != 5)
         return;
@@ -1290,7 +1290,7 @@ void drawHairBack(QPainter &p, const Person &f) {
     p.drawPath(back);
 }
 
-void drawHairFront(QPainter &p, const Person &f) {
+void drawHairFront(QPainter& p, const Person& f) {
     const double x = f.centre.x(), y = f.centre.y(), rx = f.rx, ry = f.ry;
     p.setPen(QPen(f.hair.darker(150), 1));
     p.setBrush(hairBrush(f));
@@ -1345,7 +1345,7 @@ void drawHairFront(QPainter &p, const Person &f) {
         pts.emplace_back(x - rx * 0.97, sideTip);
         pts.emplace_back(x - rx * 1.08, y + ry * 0.3);
         QPointF at(x + rx * 1.08, y + ry * 0.3);
-        for (const QPointF &q : pts) {
+        for (const QPointF& q : pts) {
             const QPointF d = q - at;
             const QPointF bulge = QPointF(-d.y(), d.x()) * 0.18;
             fringe.quadTo((at + q) / 2 + bulge, q);
@@ -1389,7 +1389,7 @@ void drawHairFront(QPainter &p, const Person &f) {
 }
 
 // Helmet seen from the side, facing left or right, centred at c.
-void drawHelmetSide(QPainter &p, QPointF c, double r, QColor main, QColor stripe, bool faceRight) {
+void drawHelmetSide(QPainter& p, QPointF c, double r, QColor main, QColor stripe, bool faceRight) {
     p.save();
     p.translate(c);
     if (!faceRight)
@@ -1449,7 +1449,7 @@ QPainterPath torsoShape(QPointF neck, double halfWidth, double H) {
     return t;
 }
 
-void drawOveralls(QPainter &p, const Person &f, double H, Rng &r) {
+void drawOveralls(QPainter& p, const Person& f, double H, Rng& r) {
     const QPointF neck(f.centre.x(), f.centre.y() + f.ry * 1.12);
     const double half = f.rx * 2.45;
     const QPainterPath torso = torsoShape(neck, half, H);
@@ -1527,7 +1527,7 @@ void drawOveralls(QPainter &p, const Person &f, double H, Rng &r) {
                QPointF(neck.x() + f.rx * 0.55, neck.y() - 9));
 }
 
-void portraitBackground(QPainter &p, int style, QColor tint, int W, int H, Rng &r) {
+void portraitBackground(QPainter& p, int style, QColor tint, int W, int H, Rng& r) {
     switch (style) {
     case 0: { // team colour with speed stripes
         p.fillRect(0, 0, W, H, vertical(0, H, tint.darker(170), tint.darker(320)));
@@ -1591,7 +1591,7 @@ void portraitBackground(QPainter &p, int style, QColor tint, int W, int H, Rng &
 QImage makeDriver(int index) {
     const int W = 192, H = 240;
     Rng r(1000 + index * 7919);
-    const Livery &lv = liveries()[index % 10];
+    const Livery& lv = liveries()[index % 10];
     static const QColor tones[] = {
         QColor(255, 226, 200), QColor(246, 208, 174), QColor(236, 192, 152), QColor(222, 172, 130),
         QColor(198, 146, 106), QColor(170, 118, 82),  QColor(132, 88, 60),   QColor(100, 66, 46)};
@@ -2040,7 +2040,7 @@ double segmentDistance(QPointF p, QPointF a, QPointF b) {
 }
 
 // Points every `step` pixels along a closed polyline.
-std::vector<QPointF> resample(const std::vector<QPointF> &pts, double step) {
+std::vector<QPointF> resample(const std::vector<QPointF>& pts, double step) {
     std::vector<QPointF> out;
     const int n = int(pts.size());
     double carry = 0;
@@ -2057,9 +2057,9 @@ std::vector<QPointF> resample(const std::vector<QPointF> &pts, double step) {
     return out;
 }
 
-void fitInto(std::vector<QPointF> &pts, QRectF area) {
+void fitInto(std::vector<QPointF>& pts, QRectF area) {
     double x0 = 1e9, y0 = 1e9, x1 = -1e9, y1 = -1e9;
-    for (const QPointF &q : pts) {
+    for (const QPointF& q : pts) {
         x0 = std::min(x0, q.x());
         x1 = std::max(x1, q.x());
         y0 = std::min(y0, q.y());
@@ -2068,7 +2068,7 @@ void fitInto(std::vector<QPointF> &pts, QRectF area) {
     const double s = std::min(area.width() / (x1 - x0), area.height() / (y1 - y0));
     const QPointF shift(area.center().x() - (x0 + x1) / 2 * s,
                         area.center().y() - (y0 + y1) / 2 * s);
-    for (QPointF &q : pts)
+    for (QPointF& q : pts)
         q = q * s + shift;
 }
 
@@ -2540,7 +2540,7 @@ QImage makeTyre() {
         p.drawEllipse(QPointF(0, 0), r * 0.12, r * 0.12);
         if (label) {
             // Maker's name along the top of the sidewall, the compound along the bottom.
-            auto arcText = [&](const QString &text, double px, bool top) {
+            auto arcText = [&](const QString& text, double px, bool top) {
                 const QFont f = font("DejaVu Sans", px, true);
                 const QFontMetricsF metrics(f);
                 const double radius = r * 0.7;
@@ -2573,7 +2573,7 @@ QImage makeTyre() {
 
 } // namespace
 
-int main(int argc, char **argv) {
+int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
@@ -2586,7 +2586,7 @@ int main(int argc, char **argv) {
         std::fprintf(stderr, "picture-maker: cannot create %s\n", argv[1]);
         return 1;
     }
-    auto out = [&](const QString &name) { return QDir(dir).filePath(name); };
+    auto out = [&](const QString& name) { return QDir(dir).filePath(name); };
 
     saveJpeg(makeSplash(), out("splash.jpg"));
     for (int t = 0; t < 10; ++t)
