@@ -7,8 +7,10 @@
 namespace velora {
 
 Screens::Screens()
-    : splash(kSplash, "", splashControls()), main(kMainForm, "Velora Grand Prix", mainScreenControls()),
-      race(kRaceForm, "", raceScreenControls()), settings(kSettingsForm, "設定", settingsControls()),
+    : splash(kSplash, "", splashControls()),
+      main(kMainForm, "Velora Grand Prix", mainScreenControls()),
+      race(kRaceForm, "", raceScreenControls()),
+      settings(kSettingsForm, "設定", settingsControls()),
       points(kPointsForm, "ポイント確認", pointsControls()) {}
 
 ScreenModel& Screens::byName(std::string_view form) {
@@ -18,7 +20,9 @@ ScreenModel& Screens::byName(std::string_view form) {
     throw std::out_of_range("no window " + std::string(form));
 }
 
-Game::Game(Host& h, uint32_t seed) : host(h), random(seed) { registerGameHandlers(*this); }
+Game::Game(Host& h, uint32_t seed) : host(h), random(seed) {
+    registerGameHandlers(*this);
+}
 
 float Game::reseededDraw() {
     random.reseed(host.secondsSinceMidnight());
@@ -29,9 +33,13 @@ int Game::engineOf(int teamIndex) const {
     return toInt16(tables.teams.at(teamIndex).engineHistory[0]);
 }
 
-int Game::tyreOf(int teamIndex) const { return toInt16(tables.teams.at(teamIndex).tyreMaker); }
+int Game::tyreOf(int teamIndex) const {
+    return toInt16(tables.teams.at(teamIndex).tyreMaker);
+}
 
-std::string Game::picture(const std::string& file) const { return state.appFolder + "/pic/" + file; }
+std::string Game::picture(const std::string& file) const {
+    return state.appFolder + "/pic/" + file;
+}
 
 std::string Game::teamPicture(int teamIndex) const {
     return picture("i" + numberText(teamIndex) + ".jpg");
@@ -41,7 +49,9 @@ std::string Game::driverPicture(int driverIndex) const {
     return picture(numberText(tables.drivers.at(driverIndex).driverNo) + ".gif");
 }
 
-std::string Game::coursePicture(int round) const { return picture("f" + numberText(round) + ".gif"); }
+std::string Game::coursePicture(int round) const {
+    return picture("f" + numberText(round) + ".gif");
+}
 
 void Game::loadForm(std::string_view form) {
     if (isLoaded(form))

@@ -32,3 +32,13 @@ foreach(want IN LISTS expected)
         message(FATAL_ERROR "expected line not found in order: ${want}\ntranscript: ${WORK_DIR}/transcript.txt")
     endif()
 endforeach()
+
+# A script with a NAME.sha256 file must also reproduce its whole transcript exactly:
+# any change of behaviour shows here, and the commit that makes it updates the digest.
+if(EXISTS ${dir}/${name}.sha256)
+    file(STRINGS ${dir}/${name}.sha256 digest LIMIT_COUNT 1)
+    file(SHA256 ${WORK_DIR}/transcript.txt actual)
+    if(NOT actual STREQUAL digest)
+        message(FATAL_ERROR "the transcript changed: its digest is ${actual}, ${name}.sha256 holds ${digest}\ntranscript: ${WORK_DIR}/transcript.txt")
+    endif()
+endif()

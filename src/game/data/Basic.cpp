@@ -11,7 +11,9 @@ double roundHalfEven(double x) {
     return std::nearbyint(x);
 }
 
-double basicInt(double x) { return std::floor(x); }
+double basicInt(double x) {
+    return std::floor(x);
+}
 
 int16_t toInt16(double x) {
     const double r = roundHalfEven(x);
@@ -24,9 +26,13 @@ int16_t toInt16(double x) {
     return static_cast<int16_t>(r);
 }
 
-int16_t addInt16(int16_t a, int b) { return toInt16(static_cast<double>(a) + b); }
+int16_t addInt16(int16_t a, int b) {
+    return toInt16(static_cast<double>(a) + b);
+}
 
-std::string numberText(long long x) { return std::to_string(x); }
+std::string numberText(long long x) {
+    return std::to_string(x);
+}
 
 std::string numberText(double x) {
     if (x == 0)

@@ -23,12 +23,18 @@ int16_t addInt16(int16_t a, int b);
 // the point (".89", "-.89"), upper-case exponent ("1E-05").
 std::string numberText(double x);
 std::string numberText(long long x);
-inline std::string numberText(int x) { return numberText(static_cast<long long>(x)); }
-inline std::string numberText(int16_t x) { return numberText(static_cast<long long>(x)); }
+inline std::string numberText(int x) {
+    return numberText(static_cast<long long>(x));
+}
+inline std::string numberText(int16_t x) {
+    return numberText(static_cast<long long>(x));
+}
 
 // The text right-aligned in a field of `width` characters, padded with blanks ("@@@").
 std::string rightAligned(const std::string& text, int width);
-inline std::string rightAligned3(long long x) { return rightAligned(numberText(x), 3); }
+inline std::string rightAligned3(long long x) {
+    return rightAligned(numberText(x), 3);
+}
 
 // A whole number zero-padded to at least `digits` digits ("00", "000").
 std::string zeroPadded(long long x, int digits);

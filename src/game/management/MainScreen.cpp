@@ -108,11 +108,12 @@ void loadMainScreen(Game& game) {
 void lockManagementControls(Game& game) {
     ScreenModel& s = game.screens.main;
     s.setEnabled("Command23", true);
-    for (const char* c : {"Command30", "Command31", "Slider1",   "Command32", "Command15", "Combo3",
-                          "Command21", "Command24", "Command25", "Command3",  "Command4",  "Command6",
-                          "Command7",  "Command8",  "Command2",  "Command11", "Command12", "Command13",
-                          "Command14", "Command16", "Command17", "Command19", "Command22", "Command5",
-                          "Command9",  "Command10", "Command18", "Combo2",    "Combo1"})
+    for (const char* c :
+         {"Command30", "Command31", "Slider1",   "Command32", "Command15", "Combo3",
+          "Command21", "Command24", "Command25", "Command3",  "Command4",  "Command6",
+          "Command7",  "Command8",  "Command2",  "Command11", "Command12", "Command13",
+          "Command14", "Command16", "Command17", "Command19", "Command22", "Command5",
+          "Command9",  "Command10", "Command18", "Combo2",    "Combo1"})
         s.setEnabled(c, false);
 }
 

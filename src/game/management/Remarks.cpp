@@ -1,15 +1,121 @@
 #include "management/Remarks.h"
 
 #include "Game.h"
+#include "data/Basic.h"
+
+#include <utility>
 
 namespace velora {
+namespace {
 
-void firstDriverOpinion(Game&) {}
+// How a driver sees his season: his share of the team's points, then his form.
+enum class Share { High, Low, None };
+enum class Form { Poor, Good };
+enum Seat { kFirst, kSecond, kTest };
 
-void secondDriverOpinion(Game&) {}
+// The remark of each seat, by share and form.
+struct RemarkRow {
+    Share share;
+    Form form;
+    const char* bySeat[3]; // first, second, test driver
+};
 
-void testDriverOpinion(Game&) {}
+constexpr RemarkRow kRemarks[] = {
+    {Share::High,
+     Form::Poor,
+     {"僕の潜在能力はもっと高い。これから本領を発揮できる。残留させてくれないか。",
+      "僕の潜在能力はもっと高い。来シーズンは僕をファーストドライバーとしてくれ！",
+      "なぜ僕がテストドライバー扱いなんだ！このままで終わりたくない！"}},
+    {Share::High,
+     Form::Good,
+     {"このチームには僕が必要だ。残留させてくれないか。",
+      "このチームには僕が必要だ。僕をファーストドライバーとしてくれ！",
+      "なぜ僕がテストドライバー扱いなんだ！僕はこのチームを出たい。"}},
+    {Share::Low,
+     Form::Poor,
+     {"チームと一緒にもっと成長していきたい。残留させてくれないか。",
+      "チームと一緒にもっと成長していきたい。残留させてくれないか。",
+      "チームと一緒にもっと成長していきたい。残留させてくれないか。"}},
+    {Share::Low,
+     Form::Good,
+     {"来シーズンはもっと活躍できそうだ。残留させてくれないか。",
+      "来期はもっと活躍するよ。残留させてくれないか。",
+      "来期はもっと活躍するよ。正ドライバーとして残留させてくれないか。"}},
+    {Share::None,
+     Form::Good,
+     {"僕の実力にマシンやチームがついて来てくれていない。僕はこのチームを出たい。",
+      "僕の実力にマシンやチームがついて来てくれていない。僕はこのチームを出たい。",
+      "僕の実力にチームが無視しているとしか思えない。僕はこのチームを出たいね。"}},
+    {Share::None,
+     Form::Poor,
+     {"チームと一緒に成長していきたい。残留させてくれないか。",
+      "チームと一緒に成長していきたい。残留させてくれないか。。",
+      "チームと一緒に成長していきたい。残留させてくれないか。"}},
+};
 
-void reshuffleTestDrivers(Game&) {}
+const char* remarkOf(Game& game, int driverIndex, Seat seat) {
+    const DriverRecord& d = game.driver(driverIndex);
+    const int16_t driverPoints = d.pointsHistory[0];
+    const int16_t teamPoints = game.playerTeam().pointsHistory[0];
+    Share share = Share::None;
+    if (driverPoints != 0 && teamPoints != 0)
+        share = static_cast<double>(driverPoints) / teamPoints >= 0.5 ? Share::High : Share::Low;
+    const Form form = d.condition >= 1.003 ? Form::Poor : Form::Good;
+    for (const RemarkRow& row : kRemarks)
+        if (row.share == share && row.form == form)
+            return row.bySeat[seat];
+    return "";
+}
+
+// The seat's own entry is read: after an exchange of records the person in the seat
+// is the one whose points and condition the remark must be about.
+void speak(Game& game, int driverIndex, Seat seat, const char* label) {
+    game.screens.main.setText(label, remarkOf(game, driverIndex, seat));
+}
+
+} // namespace
+
+void firstDriverOpinion(Game& game) {
+    speak(game, game.playerTeam().firstDriver, kFirst, "Label5(3)");
+}
+
+void secondDriverOpinion(Game& game) {
+    speak(game, game.playerTeam().secondDriver, kSecond, "Label5(1)");
+}
+
+void testDriverOpinion(Game& game) {
+    speak(game, game.playerTeam().testDriver, kTest, "Label5(4)");
+}
+
+void exchangeDriversKeepingSeats(Game& game, int a, int b) {
+    if (a == b)
+        return;
+    DriverRecord& x = game.driver(a);
+    DriverRecord& y = game.driver(b);
+    std::swap(x, y);
+    std::swap(x.teamHistory[0], y.teamHistory[0]);
+}
+
+void reshuffleTestDrivers(Game& game) {
+    const int testSeat = game.playerTeam().testDriver;
+    const int16_t previous = game.driver(testSeat).driverNo;
+    auto& contracted = game.mainVars.contracted;
+    for (int a = 0; a < 10; ++a) {
+        contracted[20 + a] = 0;
+        const int r1 = static_cast<int>(basicInt(game.reseededDraw() * 10.0));
+        const int r2 = static_cast<int>(basicInt(game.reseededDraw() * 10.0));
+        if (r1 != r2)
+            exchangeDriversKeepingSeats(game, 20 + r1, 20 + r2);
+    }
+    ScreenModel& s = game.screens.main;
+    if (game.driver(testSeat).driverNo == previous)
+        s.setText("Label5(4)", "もう１シーズンチャンスをくれないか。活躍してみせるよ。");
+    else
+        s.setText("Label5(4)", "あなたのチームでやっていきたい。是非使ってくれないか。");
+    s.setPicture("Image4(3)", game.driverPicture(testSeat));
+    if (testSeat >= 0 && testSeat < static_cast<int>(contracted.size()))
+        contracted[testSeat] = 1;
+    s.setText("Label3(0)", game.driver(testSeat).name);
+}
 
 } // namespace velora

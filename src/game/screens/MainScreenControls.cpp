@@ -84,6 +84,8 @@ constexpr ControlSpec kControls[] = {
 };
 } // namespace
 
-std::span<const ControlSpec> mainScreenControls() { return kControls; }
+std::span<const ControlSpec> mainScreenControls() {
+    return kControls;
+}
 
 } // namespace velora

@@ -1,6 +1,6 @@
-#include <utility>
 #include "screens/ScreenModel.h"
 #include "screens/TextCollation.h"
+#include <utility>
 
 #include <algorithm>
 #include <cctype>
@@ -49,8 +49,7 @@ void ScreenModel::notify(const std::string& control, Change change) const {
 }
 
 namespace {
-template <typename T>
-bool assignIfChanged(T& field, const T& value) {
+template <typename T> bool assignIfChanged(T& field, const T& value) {
     if (field == value)
         return false;
     field = value;
@@ -151,6 +150,8 @@ void ScreenModel::setPosition(int top, int left) {
     notify({}, Change::WindowPosition);
 }
 
-bool sortedListLess(const std::string& a, const std::string& b) { return collateText(a, b) < 0; }
+bool sortedListLess(const std::string& a, const std::string& b) {
+    return collateText(a, b) < 0;
+}
 
 } // namespace velora

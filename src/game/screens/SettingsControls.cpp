@@ -34,6 +34,8 @@ constexpr ControlSpec kSettingsControls[] = {
 };
 } // namespace
 
-std::span<const ControlSpec> settingsControls() { return kSettingsControls; }
+std::span<const ControlSpec> settingsControls() {
+    return kSettingsControls;
+}
 
 } // namespace velora

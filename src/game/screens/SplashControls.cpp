@@ -16,6 +16,8 @@ constexpr ControlSpec kSplashControls[] = {
 };
 } // namespace
 
-std::span<const ControlSpec> splashControls() { return kSplashControls; }
+std::span<const ControlSpec> splashControls() {
+    return kSplashControls;
+}
 
 } // namespace velora

@@ -1,0 +1,276 @@
+// Steps 232 to 265: opinions, the test-driver signing, engine and tyre supply, the rivals' suppliers.
+#include "SeasonWorld.h"
+
+#include "management/Prices.h"
+
+#include <utility>
+
+namespace velora::test {
+namespace {
+
+using NextSeason = SeasonWorld;
+
+TEST_F(NextSeason, TheSecretaryLeadsThroughTheTalks) {
+    player().pointsHistory[0] = 0; // every driver in case none, good form
+    const std::pair<int, std::string> lines[] = {
+        {232, "それでは来シーズンの契約に入りましょう。<次へ>"},
+        {236, "まずは私たちのドライバー達に前シーズンを通した意見を聞いてみましょう。<次へ>"},
+        {237, "D4と話し合いを行いました。<次へ>"},
+        {239, "D5と話し合いを行いました。<次へ>"},
+        {240, "D22と話し合いを行いました。<次へ>"},
+        {241, "それではドライバーとの契約に入ります。<次へ>"},
+        {244, "放出や新規契約が出来るのはテストドライバーのみとなっておりますので、放出したいドライ"
+              "バーはテストドライバーの位置に移動させてください。<次へ>"},
+    };
+    game.state.dialogueStep = 232;
+    for (const auto& [step, text] : lines) {
+        ASSERT_EQ(game.state.dialogueStep, step);
+        pressOn();
+        EXPECT_EQ(line(), text) << step;
+    }
+    EXPECT_EQ(said("Label5(3)"),
+              "僕の実力にマシンやチームがついて来てくれていない。僕はこのチームを出たい。");
+    EXPECT_EQ(said("Label5(1)"),
+              "僕の実力にマシンやチームがついて来てくれていない。僕はこのチームを出たい。");
+    EXPECT_EQ(said("Label5(4)"),
+              "僕の実力にチームが無視しているとしか思えない。僕はこのチームを出たいね。");
+    for (const char* c : {"Command3", "Command4", "Command8", "Command2", "Command13", "Command14",
+                          "Command5", "Command9"})
+        EXPECT_TRUE(enabled(c)) << c << " at 244";
+    for (const char* c : {"Command10", "Command18", "Combo2", "Combo1"})
+        EXPECT_FALSE(enabled(c)) << c << " at 244";
+
+    pressOn();
+    EXPECT_EQ(line(), "まずは他チームのドライバーからのオファーを待ちましょう。<次へ>");
+    EXPECT_FALSE(enabled("Command5"));
+    EXPECT_FALSE(enabled("Command9"));
+    EXPECT_TRUE(enabled("Command3"));
+
+    game.random.queueDraws({.05f, .05f, .15f, .15f, .25f, .25f, .35f, .35f, .45f, .45f,
+                            .55f, .55f, .65f, .65f, .75f, .75f, .85f, .85f, .95f, .95f});
+    pressOn(); // 246: nobody moves
+    EXPECT_EQ(said("Label5(4)"), "もう１シーズンチャンスをくれないか。活躍してみせるよ。");
+    EXPECT_EQ(game.mainVars.contracted[22], 1);
+    EXPECT_EQ(game.state.dialogueStep, 247);
+    pressOn();
+    EXPECT_EQ(line(), "獲得されたいテストドライバーが別にいましたら、選択して「契約」を押していただ"
+                      "けば契約金次第で獲得できます。<選択>");
+    EXPECT_TRUE(enabled("Command16"));
+    EXPECT_TRUE(enabled("Command17"));
+    EXPECT_EQ(game.state.dialogueStep, 248);
+}
+
+struct SigningCase {
+    const char* what;
+    int cursor;                            // candidate = 20 + cursor
+    bool flagged;                          // offered himself in the shuffle
+    int feeTimes;                          // contract fees charged
+    std::array<std::string, 2> namesAfter; // entries 22 (the test seat) and the candidate's
+};
+
+const SigningCase kSignings[] = {
+    {"own test driver again, flagged", 2, true, 1, {"D22", "D22"}},
+    {"own test driver again, not flagged", 2, false, 2, {"D22", "D22"}},
+    {"another team's test driver, not flagged", 5, false, 2, {"D25", "D22"}},
+    {"another team's test driver, flagged", 7, true, 1, {"D27", "D22"}},
+};
+
+TEST_F(NextSeason, SigningATestDriver) {
+    for (const SigningCase& c : kSignings) {
+        SCOPED_TRACE(c.what);
+        for (int i = 20; i < 30; ++i) { // a fresh pool each time
+            game.driver(i).name = "D" + numberText(i);
+            game.driver(i).driverNo = static_cast<int16_t>(i);
+            game.driver(i).teamHistory[0] = static_cast<int16_t>(i - 20);
+        }
+        const int candidate = 20 + c.cursor;
+        game.mainVars.contracted.fill(0);
+        game.mainVars.contracted[candidate] = c.flagged ? 1 : 0;
+        game.mainVars.testDriverCursor = static_cast<int16_t>(c.cursor);
+        game.state.money = 500;
+        const int fee = contractFee(game, candidate);
+        for (const char* b : {"Command3", "Command13", "Command16", "Command17"})
+            game.screens.main.setEnabled(b, true);
+        game.screens.main.setText("Label5(4)", "話");
+
+        host.answers = {false};
+        press(248);
+        EXPECT_EQ(host.questions.back(),
+                  "テストドライバー契約は、D" + numberText(candidate) + "とでよろしいですか？");
+        EXPECT_EQ(line(), "テストドライバーを選択してください。<選択>");
+        EXPECT_EQ(game.state.dialogueStep, 248);
+        EXPECT_EQ(game.state.money, 500);
+        EXPECT_EQ(game.driver(22).name, "D22");
+
+        host.answers = {true};
+        pressOn();
+        EXPECT_EQ(line(), "おめでとうございます！　テストドライバーとしてD" +
+                              numberText(candidate) + "と契約いたしました。<次へ>");
+        EXPECT_EQ(game.state.money, 500 - c.feeTimes * fee);
+        EXPECT_EQ(said("Label6"), numberText(500 - c.feeTimes * fee) + " i");
+        EXPECT_EQ(game.driver(22).name, c.namesAfter[0]);
+        EXPECT_EQ(game.driver(candidate).name, c.namesAfter[1]);
+        EXPECT_EQ(game.driver(22).teamHistory[0], 2) << "the test seat stays with the team";
+        EXPECT_EQ(game.driver(candidate).teamHistory[0], c.cursor)
+            << "the former test driver joins that team";
+        EXPECT_EQ(player().testDriver, 22);
+        EXPECT_EQ(game.mainVars.contracted[candidate], 1);
+        for (const char* b : {"Command3", "Command13", "Command16", "Command17"})
+            EXPECT_FALSE(enabled(b)) << b;
+        EXPECT_EQ(said("Label5(4)"), "");
+        EXPECT_EQ(game.state.dialogueStep, 250);
+    }
+}
+
+// A deep debt stops at the 16-bit bound instead of wrapping round to a fortune.
+TEST_F(NextSeason, ChargesStopAtTheLowestBalance) {
+    game.mainVars.testDriverCursor = 5;
+    game.state.money = -32700;
+    ASSERT_GT(contractFee(game, 25), 34);
+    host.answers = {true};
+    press(248);
+    EXPECT_EQ(game.state.money, -32768);
+    EXPECT_EQ(said("Label6"), "-32768 i");
+}
+
+TEST_F(NextSeason, OwnEngineTeamsPayForTheirDevelopment) {
+    for (auto [team, maker] : {std::pair{0, 1}, std::pair{3, 4}, std::pair{7, 8}}) {
+        SCOPED_TRACE(team);
+        game.state.playerTeam = static_cast<int16_t>(team);
+        game.team(team).engineHistory[1] = maker;
+        game.tables.engines[maker].devFactor = 0.995;
+        game.state.money = 300;
+        const int16_t price = engineSupplyPrice(game, maker);
+        game.screens.main.setEnabled("Command19", false);
+        press(253);
+        EXPECT_EQ(said("Label9"), "E" + numberText(maker));
+        EXPECT_EQ(line(),
+                  "自社製エンジンの開発を続けるために" + numberText(price) + "i必要となります。");
+        EXPECT_EQ(game.state.money, 300 - price);
+        EXPECT_EQ(said("Label6"), numberText(300 - price) + " i");
+        EXPECT_EQ(game.mainVars.engineCursor, maker);
+        EXPECT_FALSE(enabled("Command19"));
+        EXPECT_EQ(game.state.dialogueStep, 255);
+    }
+}
+
+TEST_F(NextSeason, OtherTeamsChooseEngineAndTyre) {
+    player().engineHistory[1] = 6;
+    player().engineHistory[0] = 6;
+    game.screens.main.setEnabled("Command19", false);
+    press(250);
+    EXPECT_EQ(line(), "次にエンジンメーカーとの供給契約です。<次へ>");
+    pressOn();
+    EXPECT_EQ(
+        line(),
+        "「>>」で契約されたいエンジンメーカーを選択して「確認」ボタンを押してください。<選択>");
+    EXPECT_EQ(game.mainVars.engineCursor, 6);
+    EXPECT_TRUE(enabled("Command19"));
+    EXPECT_EQ(game.state.dialogueStep, 254);
+
+    // The picker has made maker 9 the team's engine.
+    game.mainVars.engineCursor = 9;
+    player().engineHistory[0] = 9;
+    host.answers = {false};
+    pressOn();
+    EXPECT_EQ(host.questions.back(), "エンジンは、E9でよろしいですか？");
+    EXPECT_EQ(game.state.dialogueStep, 254);
+    EXPECT_EQ(game.state.money, 100);
+    EXPECT_TRUE(enabled("Command19"));
+    host.answers = {true};
+    pressOn();
+    EXPECT_EQ(line(), "おめでとうございます。E9との契約、うまくいきましたね。");
+    EXPECT_EQ(said("Label9"), "E9");
+    EXPECT_EQ(game.state.money, 100 - engineSupplyPrice(game, 9));
+    EXPECT_FALSE(enabled("Command19"));
+    EXPECT_EQ(game.state.dialogueStep, 255);
+
+    pressOn();
+    EXPECT_EQ(line(), "次にタイヤメーカーとの供給契約です。<次へ>");
+    player().tyreMaker = 1;
+    pressOn();
+    EXPECT_EQ(line(),
+              "「>>」で契約されたいタイヤメーカーを選択して「確認」ボタンを押してください。<選択>");
+    EXPECT_EQ(game.mainVars.tyreCursor, 1);
+    EXPECT_TRUE(enabled("Command22"));
+    game.mainVars.tyreCursor = 3;
+    player().tyreMaker = 3;
+    const int16_t before = game.state.money;
+    host.answers = {false, true};
+    pressOn();
+    EXPECT_EQ(host.questions.back(), "タイヤは、Y3でよろしいですか？");
+    EXPECT_EQ(game.state.dialogueStep, 260);
+    pressOn();
+    EXPECT_EQ(said("Label11"), "Y3");
+    EXPECT_EQ(game.state.money, before - tyreSupplyPrice(game, 3));
+    EXPECT_FALSE(enabled("Command22"));
+    EXPECT_EQ(game.state.dialogueStep, 265);
+}
+
+TEST_F(NextSeason, RivalsChangeSuppliersByLastSeasonsPoints) {
+    const int16_t lastSeason[] = {80, 50, 0, 25, 49, 100, 10, 30, 60, 0};
+    for (int i = 0; i < kTeams; ++i)
+        game.team(i).pointsHistory[1] = lastSeason[i];
+    game.team(0).engineHistory[0] = 5; // the builders always return to their own engines
+    // Engines: team 4 (49) draws 4 + 0, team 6 (10) draws 6 + 5, team 9 (0) draws 0 + 0.
+    // Tyres: teams 6 and 9 (under 20) draw 3 and 1.
+    game.random.queueDraws({.45f, .05f, .65f, .55f, .05f, .05f, .35f, .55f});
+    size_t checked = 0;
+    for (size_t w = 0; w < 9; ++w)
+        host.duringWait[w] = [&] {
+            EXPECT_FALSE(enabled("Command23"));
+            EXPECT_EQ(game.screens.main.get("Label4").backColor, kYellow);
+            ++checked;
+        };
+    std::vector<std::string> announced;
+    game.screens.main.addObserver(
+        [&](const ScreenModel& s, const std::string& control, Change change) {
+            if (control == "Label5(0)" && change == Change::Text)
+                announced.push_back(s.text(control));
+        });
+    press(265);
+
+    const int engines[] = {1, 1, 2, 4, 4, 5, 11, 8, 8, 0};
+    const int tyres[] = {0, 1, 2, 3, 0, 1, 3, 3, 0, 1};
+    for (int i = 0; i < kTeams; ++i) {
+        EXPECT_EQ(game.engineOf(i), engines[i]) << "team " << i;
+        EXPECT_EQ(game.tyreOf(i), tyres[i]) << "team " << i;
+    }
+    const std::vector<std::string> expected = {
+        "T0は、エンジン供給メーカーとしてE1と、、タイヤ供給メーカーとしてY0と、契約しました。",
+        "T1は、エンジン供給メーカーとしてE1と、、タイヤ供給メーカーとしてY1と、契約しました。",
+        "T3は、エンジン供給メーカーとしてE4と、、タイヤ供給メーカーとしてY3と、契約しました。",
+        "T4は、エンジン供給メーカーとしてE4と、、タイヤ供給メーカーとしてY0と、契約しました。",
+        "T5は、エンジン供給メーカーとしてE5と、、タイヤ供給メーカーとしてY1と、契約しました。",
+        "T6は、エンジン供給メーカーとしてE11と、、タイヤ供給メーカーとしてY3と、契約しました。",
+        "T7は自社製エンジンの開発を続けています。タイヤ供給メーカーとしてY3と、契約しました。",
+        "T8は、エンジン供給メーカーとしてE8と、、タイヤ供給メーカーとしてY0と、契約しました。",
+        "T9は、エンジン供給メーカーとしてE0と、、タイヤ供給メーカーとしてY1と、契約しました。",
+        "ライバルチームに負けていられないですね。<次へ>",
+    };
+    EXPECT_EQ(announced, expected);
+    EXPECT_EQ(host.waits, std::vector<long>(9, 2000));
+    EXPECT_EQ(checked, 9u);
+    EXPECT_TRUE(enabled("Command23"));
+    EXPECT_EQ(game.screens.main.get("Label4").backColor, kWhite);
+    EXPECT_EQ(game.state.money, 100) << "a team buying its engines receives no supply fee";
+    EXPECT_EQ(game.state.dialogueStep, 90);
+}
+
+TEST_F(NextSeason, AnEngineBuilderIsPaidByEveryRivalOnItsEngine) {
+    game.state.playerTeam = 7;
+    game.team(7).engineHistory[0] = 8;
+    game.tables.engines[8].devFactor = 0.99;
+    for (int i = 0; i < kTeams; ++i)
+        game.team(i).pointsHistory[1] = 60; // everyone keeps engine and tyre
+    game.team(5).engineHistory[0] = 8;      // with team 8's own choice of maker 8, three rivals pay
+    game.team(9).engineHistory[0] = 8;
+    game.state.money = 10;
+    press(265);
+    EXPECT_EQ(game.state.money, 10 + 3 * engineSupplyPrice(game, 8));
+    EXPECT_EQ(said("Label6"), numberText(10 + 3 * engineSupplyPrice(game, 8)) + " i");
+    EXPECT_EQ(host.waits.size(), 9u);
+}
+
+} // namespace
+} // namespace velora::test

@@ -1,0 +1,83 @@
+// A whole winter: from the last race's report to the next season's opening, press by press.
+#include "SeasonWorld.h"
+
+#include <vector>
+
+namespace velora::test {
+namespace {
+
+struct WholeWinter : SeasonWorld {
+    std::vector<int> visited;
+    std::vector<std::string> lines;
+
+    WholeWinter() {
+        game.screens.main.addObserver(
+            [this](const ScreenModel& s, const std::string& c, Change ch) {
+                if (c == "Label5(0)" && ch == Change::Text)
+                    lines.push_back(s.text(c));
+            });
+    }
+
+    // Presses confirm until the season opening (step 90) or the end of the game.
+    void playUntilOpening() {
+        for (int guard = 0; guard < 100 && game.state.dialogueStep != 90 && !host.ended; ++guard) {
+            visited.push_back(game.state.dialogueStep);
+            pressOn();
+        }
+    }
+    bool saw(const std::string& line) const {
+        return std::find(lines.begin(), lines.end(), line) != lines.end();
+    }
+};
+
+TEST_F(WholeWinter, FromTheLastRaceToTheNextOpening) {
+    game.state.round = 17;
+    game.state.money = 50;
+    player().pointsHistory[0] = 30;
+    game.driver(4).pointsHistory[0] = 18;
+    game.team(6).pointsHistory[0] = 45;
+    game.state.dialogueStep = 155;
+    game.mainVars.testDriverCursor = 2;    // the team's own test driver again
+    game.random.queueDraws({0.95f, 0.5f}); // the regulations stay
+    host.answers = {true, true, true};     // test driver, engine, tyre
+    playUntilOpening();
+
+    const std::vector<int> expectedSteps = {155, 200, 204, 210, 212, 213, 214, 215, 216, 218,
+                                            220, 228, 232, 236, 237, 239, 240, 241, 244, 245,
+                                            246, 247, 248, 250, 253, 254, 255, 258, 260, 265};
+    EXPECT_EQ(visited, expectedSteps);
+    EXPECT_EQ(game.state.dialogueStep, 90);
+    EXPECT_FALSE(host.ended);
+    // Whoever the shuffle left in the test seat is signed again.
+    const std::vector<std::string> questions = {
+        "テストドライバー契約は、" + game.driver(22).name + "とでよろしいですか？",
+        "エンジンは、E2でよろしいですか？", "タイヤは、Y2でよろしいですか？"};
+    EXPECT_EQ(host.questions, questions);
+    EXPECT_TRUE(saw("それでは私たち、T2の今シーズンの結果を見てみましょう。<次へ>"));
+    EXPECT_TRUE(saw("よかった！来シーズンのレギュレーション変更はないとのことですよ！<次へ>"));
+    EXPECT_TRUE(saw("T2のポイントは30ポイントで第2位でした。おめでとうございます！来年も期待できま"
+                    "すよね！<次へ>"));
+    EXPECT_TRUE(saw("来シーズンは、打倒、T6に向けて頑張っていきましょう！<次へ>"));
+    EXPECT_EQ(lines.back(), "ライバルチームに負けていられないですね。<次へ>");
+    EXPECT_EQ(host.waits, std::vector<long>(9, 2000)) << "only the rivals' supplier lines pause";
+    EXPECT_TRUE(enabled("Command23"));
+}
+
+TEST_F(WholeWinter, ADebtEndsTheGameWhenTheSponsorNeverAgrees) {
+    game.state.round = 17;
+    game.state.money = -1;
+    game.state.dialogueStep = 155;
+    // Four refusals, and No to each end question until the farewell.
+    game.random.queueDraws({0.5f, 0.9f, 0.3f, 0.25f});
+    host.answers = {false, false, false, false};
+    playUntilOpening();
+    EXPECT_TRUE(host.ended);
+    EXPECT_EQ(visited.back(), 999);
+    EXPECT_EQ(std::count(visited.begin(), visited.end(), 310), 4);
+    EXPECT_EQ(host.questions,
+              std::vector<std::string>(4, "それでは終了いたします。お疲れ様でした。"));
+    EXPECT_EQ(game.state.money, -1);
+}
+
+} // namespace
+} // namespace velora::test
