@@ -21,6 +21,7 @@
 
 #include <ctime>
 #include <deque>
+#include <functional>
 
 namespace velora {
 namespace {
@@ -32,7 +33,13 @@ public:
     std::vector<std::string> questions;
     bool shortWaits = false; // for scenes played only to be looked at
     void pauseWithoutEvents(long) override {}
-    void waitMs(long ms) override { QtHost::waitMs(shortWaits ? std::min(ms, 1L) : ms); }
+    std::function<void(int)> onWait; // told the running number of each wait
+    int waitCount = 0;
+    void waitMs(long ms) override {
+        QtHost::waitMs(shortWaits ? std::min(ms, 1L) : ms);
+        if (onWait)
+            onWait(++waitCount);
+    }
     bool askYesNo(const std::string& q) override {
         questions.push_back(q);
         bool a = !answers.empty() && answers.front();
@@ -184,6 +191,21 @@ TEST_F(Fixture, SavesScreenshotsWhenAsked) {
     confirmUntil(110);
     game.click(kMainForm, "Command28");
     save(kMainForm, QStringLiteral("Form1-preparation"));
+
+    // Off to the circuit; a picture of the race window well into the race.
+    host.answers = {true};
+    game.click(kMainForm, "Command23");
+    host.waitCount = 0;
+    host.onWait = [&](int n) {
+        if (n == 400) {
+            game.click(kRaceForm, "Command8");
+            save(kRaceForm, QStringLiteral("Form2-race"));
+            save(kPointsForm, QStringLiteral("Form5-race"));
+        }
+    };
+    game.click(kRaceForm, "Command2");
+    host.onWait = nullptr;
+    save(kMainForm, QStringLiteral("Form1-after-race"));
 }
 
 } // namespace
