@@ -15,6 +15,7 @@
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -100,6 +101,18 @@ TEST_F(Fixture, MainScreenOpensAfterTheSplashAndMirrorsItsModel) {
     EXPECT_FALSE(w.control("Command23")->isEnabled());
     game.screens.main.setBackColor("Label4", kYellow);
     EXPECT_TRUE(w.control("Label4")->styleSheet().contains("#ffff00"));
+}
+
+TEST_F(Fixture, WindowLoadedAgainShowsItsControlsAfresh) {
+    game.screens.settings.setText("Text1", "old name");
+    game.screens.settings.setEnabled("Command1", true);
+    game.unloadForm(kSettingsForm);
+    game.showForm(kSettingsForm);
+    FormWindow& w = windows.window(kSettingsForm);
+    EXPECT_EQ(qobject_cast<QLineEdit*>(w.control("Text1"))->text().toStdString(),
+              game.screens.settings.text("Text1"));
+    EXPECT_NE(game.screens.settings.text("Text1"), "old name");
+    EXPECT_EQ(w.control("Command1")->isEnabled(), game.screens.settings.enabled("Command1"));
 }
 
 TEST_F(Fixture, CloseBoxOfTheMainScreenIsRefused) {

@@ -26,6 +26,9 @@ void ScreenModel::reset() {
             c.visible = false; // the sorted helper lists are never shown
         controls_[std::string(spec.name)] = c;
     }
+    for (const std::string& name : order_)
+        notify(name, Change::Reset);
+    notify("", Change::WindowCaption);
 }
 
 bool ScreenModel::has(std::string_view control) const {

@@ -54,7 +54,8 @@ enum class Change {
     Colors,
     WindowShown,
     WindowCaption,
-    WindowPosition
+    WindowPosition,
+    Reset // the control is back to its declared caption and defaults
 };
 
 class ScreenModel {
