@@ -7,16 +7,22 @@
 
 namespace velora {
 
-enum PendingChoice : int { kPendingTeam, kPendingFirst, kPendingSecond, kPendingTest, kPendingEngine,
-                           kPendingTyre };
+enum PendingChoice : int {
+    kPendingTeam,
+    kPendingFirst,
+    kPendingSecond,
+    kPendingTest,
+    kPendingEngine,
+    kPendingTyre
+};
 
 struct MainScreenVars {
-    int16_t firstDriverCursor = 0;  // 0..19
-    int16_t secondDriverCursor = 0; // 0..19
-    int16_t testDriverCursor = 0;   // 0..9, driver index = value + 20
-    int16_t engineCursor = 0;       // 0..11
-    int16_t tyreCursor = 0;         // 0..3
-    int16_t teamCursor = 0;         // 0..9
+    int16_t firstDriverCursor = 0;             // 0..19
+    int16_t secondDriverCursor = 0;            // 0..19
+    int16_t testDriverCursor = 0;              // 0..9, driver index = value + 20
+    int16_t engineCursor = 0;                  // 0..11
+    int16_t tyreCursor = 0;                    // 0..3
+    int16_t teamCursor = 0;                    // 0..9
     std::array<int16_t, 6> selectionPending{}; // indexed by PendingChoice
     std::array<int16_t, 4> pickerTouched{};    // team, first, second, test ">>" pickers
     std::array<int16_t, 31> contracted{};      // per driver: already under contract

@@ -13,6 +13,8 @@ constexpr ControlSpec kPointsControls[] = {
 };
 } // namespace
 
-std::span<const ControlSpec> pointsControls() { return kPointsControls; }
+std::span<const ControlSpec> pointsControls() {
+    return kPointsControls;
+}
 
 } // namespace velora
