@@ -8,40 +8,63 @@
 namespace velora {
 namespace {
 
-std::vector<std::string> split(const std::string& line) {
-    std::istringstream in(line);
-    std::vector<std::string> words;
-    for (std::string w; in >> w;)
-        words.push_back(w);
+// Verbs whose first argument names a control.
+bool takesControl(const std::string& verb) {
+    for (const char* v : {"press", "try", "choose", "slide", "type", "show", "expect"})
+        if (verb == v)
+            return true;
+    return false;
+}
+
+std::string escaped(const std::string& text) {
+    std::string out;
+    for (char ch : text) {
+        if (ch == '\n')
+            out += "\\n";
+        else if (ch != '\r')
+            out += ch;
+    }
+    return out;
+}
+
+// The words of a line, and where each one ends, so a text can be taken as written.
+struct Words {
+    std::vector<std::string> list;
+    std::vector<size_t> ends;
+};
+
+Words split(const std::string& line) {
+    Words words;
+    size_t at = 0;
+    while (true) {
+        size_t start = line.find_first_not_of(" \t", at);
+        if (start == std::string::npos)
+            break;
+        size_t end = line.find_first_of(" \t", start);
+        if (end == std::string::npos)
+            end = line.size();
+        words.list.push_back(line.substr(start, end - start));
+        words.ends.push_back(end);
+        at = end;
+    }
     return words;
 }
 
-// Everything after the first `skip` words, as written.
-std::string rest(const std::string& line, size_t skip) {
-    std::istringstream in(line);
-    std::string w;
-    for (size_t i = 0; i < skip && in >> w; ++i) {
-    }
-    std::string text;
-    std::getline(in, text);
-    size_t start = text.find_first_not_of(' ');
-    return start == std::string::npos ? "" : text.substr(start);
-}
-
-void need(const std::vector<std::string>& words, size_t count, const char* usage) {
-    if (words.size() < count)
-        throw ScriptError(std::string("usage: ") + usage);
+std::string restAfter(const std::string& line, size_t end) {
+    size_t start = line.find_first_not_of(" \t", end);
+    return start == std::string::npos ? "" : line.substr(start);
 }
 
 } // namespace
 
-ScriptRunner::ScriptRunner(std::ostream& out, std::string programFolder)
-    : out_(out), folder_(std::move(programFolder)), host_(out) {
-    for (const char* c : {"Label5(0)", "Label5(1)", "Label5(3)", "Label5(4)"})
-        tracedControls_.insert(std::string(kMainForm) + "." + c);
-}
+ScriptRunner::ScriptRunner(std::ostream& out, std::string programFolder, uint32_t seed,
+                           AttachViews attachViews)
+    : out_(out), folder_(std::move(programFolder)), seed_(seed),
+      attachViews_(std::move(attachViews)), host_(out) {}
 
-ScriptRunner::~ScriptRunner() = default;
+ScriptRunner::~ScriptRunner() {
+    stop();
+}
 
 int ScriptRunner::number(const std::string& word) {
     try {
@@ -57,8 +80,6 @@ int ScriptRunner::number(const std::string& word) {
 void ScriptRunner::run(std::istream& script) {
     for (std::string line; std::getline(script, line);) {
         ++lineNo_;
-        if (!line.empty() && line.back() == '\r')
-            line.pop_back();
         try {
             runLine(line);
         } catch (const ScriptError& e) {
@@ -72,56 +93,90 @@ void ScriptRunner::run(std::istream& script) {
 }
 
 void ScriptRunner::runLine(const std::string& line) {
-    std::vector<std::string> words = split(line);
-    if (words.empty() || words[0][0] == '#')
+    Command c = parse(line);
+    if (c.verb.empty())
         return;
-    const std::string& verb = words[0];
-    if (verb == "type" || verb == "expect") {
-        // Texts may hold blanks: keep them as written.
-        need(words, 3, "type|expect FORM CONTROL ...");
-        std::string text = rest(line, 3);
-        if (verb == "expect") {
-            if (text.rfind("=", 0) != 0)
-                throw ScriptError("usage: expect FORM CONTROL = TEXT");
-            text = text.size() > 1 && text[1] == ' ' ? text.substr(2) : text.substr(1);
-        }
-        words.resize(3);
-        words.push_back(text);
-    }
-    runCommand(words);
+    runCommand(c);
     if (host_.unanswered())
-        throw ScriptError("a question came with no answer queued (use answer or auto)");
+        throw ScriptError("a question came with no answer given (use yes, no or auto)");
 }
 
-void ScriptRunner::runCommand(const std::vector<std::string>& w) {
-    const std::string& verb = w[0];
-    if (verb == "seed") {
-        need(w, 2, "seed N");
+ScriptRunner::Command ScriptRunner::parse(const std::string& raw) const {
+    std::string line = raw;
+    if (!line.empty() && line.back() == '\r')
+        line.pop_back();
+    Words w = split(line);
+    Command c;
+    if (w.list.empty() || w.list[0][0] == '#')
+        return c;
+    c.verb = w.list[0];
+    size_t next = 1;
+    if (c.verb == "during") {
+        // The scheduled command keeps its own words; they are parsed when it runs.
+        if (w.list.size() < 3)
+            throw ScriptError("usage: during N COMMAND");
+        c.args.push_back(w.list[1]);
+        c.text = restAfter(line, w.ends[1]);
+        return c;
+    }
+    if (takesControl(c.verb) && next < w.list.size()) {
+        const std::string& target = w.list[next];
+        size_t dot = target.find('.');
+        if (dot != std::string::npos) {
+            c.form = target.substr(0, dot);
+            c.control = target.substr(dot + 1);
+            next += 1;
+        } else if (next + 1 < w.list.size()) {
+            c.form = target;
+            c.control = w.list[next + 1];
+            next += 2;
+        } else {
+            throw ScriptError(c.verb + " needs a control: FORM.CONTROL");
+        }
+        if (c.verb == "type" || c.verb == "expect") {
+            c.text = next - 1 < w.ends.size() ? restAfter(line, w.ends[next - 1]) : "";
+            if (c.verb == "expect") {
+                if (c.text.rfind('=', 0) != 0)
+                    throw ScriptError("usage: expect FORM.CONTROL = TEXT");
+                c.text =
+                    c.text.size() > 1 && c.text[1] == ' ' ? c.text.substr(2) : c.text.substr(1);
+            }
+            return c;
+        }
+    }
+    for (; next < w.list.size(); ++next)
+        c.args.push_back(w.list[next]);
+    return c;
+}
+
+void ScriptRunner::runCommand(const Command& c) {
+    if (c.verb == "seed") {
+        if (c.args.empty())
+            throw ScriptError("usage: seed N");
         if (game_)
             throw ScriptError("seed must come before the game starts");
-        seed_ = static_cast<uint32_t>(number(w[1]));
-    } else if (verb == "trace") {
-        need(w, 2, "trace FORM [CONTROL]");
-        if (w.size() > 2)
-            tracedControls_.insert(w[1] + "." + w[2]);
-        else
-            tracedForms_.insert(w[1]);
-    } else if (verb == "answer") {
-        need(w, 2, "answer yes|no ...");
-        for (size_t i = 1; i < w.size(); ++i) {
-            if (w[i] != "yes" && w[i] != "no")
-                throw ScriptError("answer yes or no, not " + w[i]);
-            host_.queueAnswer(w[i] == "yes");
+        seed_ = static_cast<uint32_t>(number(c.args[0]));
+    } else if (c.verb == "yes" || c.verb == "no") {
+        host_.queueAnswer(c.verb == "yes");
+    } else if (c.verb == "answer") {
+        if (c.args.empty())
+            throw ScriptError("usage: answer yes|no ...");
+        for (const std::string& a : c.args) {
+            if (a != "yes" && a != "no")
+                throw ScriptError("answer yes or no, not " + a);
+            host_.queueAnswer(a == "yes");
         }
-    } else if (verb == "auto") {
-        need(w, 2, "auto yes|no|off");
-        host_.setAutomaticAnswer(w[1] == "yes" ? 1 : w[1] == "no" ? 0 : -1);
-    } else if (verb == "during") {
-        need(w, 3, "during N COMMAND");
+    } else if (c.verb == "auto") {
+        if (c.args.empty())
+            throw ScriptError("usage: auto yes|no|off");
+        host_.setAutomaticAnswer(c.args[0] == "yes" ? 1 : c.args[0] == "no" ? 0 : -1);
+    } else if (c.verb == "during") {
         startIfNeeded();
-        std::vector<std::string> action(w.begin() + 2, w.end());
+        Command action = parse(c.text);
+        if (action.verb.empty())
+            throw ScriptError("usage: during N COMMAND");
         int line = lineNo_;
-        host_.duringWait(host_.waitsSoFar() + number(w[1]), [this, action, line] {
+        host_.duringWait(host_.waitsSoFar() + number(c.args[0]), [this, action, line] {
             try {
                 runAction(action);
             } catch (const ScriptError& e) {
@@ -129,76 +184,142 @@ void ScriptRunner::runCommand(const std::vector<std::string>& w) {
                                   std::to_string(line) + ")");
             }
         });
-    } else if (verb == "restart") {
+    } else if (c.verb == "restart") {
         // A new program run: the world is made afresh, only files on disk remain.
-        game_.reset();
+        stop();
         host_.resetRun();
         out_ << "[restart]\n";
         startIfNeeded();
     } else {
         startIfNeeded();
-        runAction(w);
+        runAction(c);
     }
 }
 
-void ScriptRunner::runAction(const std::vector<std::string>& w) {
-    const std::string& verb = w[0];
+ScreenModel& ScriptRunner::window(const std::string& form) {
+    try {
+        return game_->screens.byName(form);
+    } catch (const std::out_of_range&) {
+        throw ScriptError("no window " + form);
+    }
+}
+
+const Control& ScriptRunner::control(const Command& c) {
+    ScreenModel& w = window(c.form);
+    if (!w.has(c.control))
+        throw ScriptError(c.form + " has no control " + c.control);
+    return w.get(c.control);
+}
+
+void ScriptRunner::runAction(const Command& c) {
     Game& g = *game_;
-    if (verb == "press") {
-        need(w, 3, "press FORM CONTROL [TIMES]");
-        int times = w.size() > 3 ? number(w[3]) : 1;
-        for (int i = 0; i < times && !host_.ended(); ++i)
-            if (!g.click(w[1], w[2]))
-                throw ScriptError(w[1] + "." + w[2] + " cannot be pressed now");
-    } else if (verb == "try") {
-        need(w, 3, "try FORM CONTROL");
-        if (!g.click(w[1], w[2]))
-            out_ << "[" << w[1] << "." << w[2] << " refused]\n";
-    } else if (verb == "choose" || verb == "slide") {
-        need(w, 4, "choose|slide FORM CONTROL N");
-        bool done = verb == "choose" ? g.choose(w[1], w[2], number(w[3]))
-                                     : g.slide(w[1], w[2], number(w[3]));
+    const std::string target = c.form + "." + c.control;
+    if (c.verb == "press") {
+        press(c);
+    } else if (c.verb == "try") {
+        control(c);
+        if (!g.click(c.form, c.control))
+            out_ << "[" << target << " refused]\n";
+    } else if (c.verb == "choose" || c.verb == "slide") {
+        control(c);
+        if (c.args.empty())
+            throw ScriptError("usage: " + c.verb + " FORM.CONTROL N");
+        bool done = c.verb == "choose" ? g.choose(c.form, c.control, number(c.args[0]))
+                                       : g.slide(c.form, c.control, number(c.args[0]));
         if (!done)
-            throw ScriptError(w[1] + "." + w[2] + " cannot take " + w[3]);
-    } else if (verb == "type") {
-        need(w, 4, "type FORM CONTROL TEXT");
-        if (!g.type(w[1], w[2], w[3]))
-            throw ScriptError(w[1] + "." + w[2] + " cannot be written now");
-    } else if (verb == "close") {
-        need(w, 2, "close FORM");
-        out_ << "[close " << w[1] << (g.requestClose(w[1]) ? "]\n" : " refused]\n");
-    } else if (verb == "confirm-until") {
-        need(w, 2, "confirm-until STEP [LIMIT]");
-        int target = number(w[1]);
-        int limit = w.size() > 2 ? number(w[2]) : 500;
-        for (int i = 0; g.state.dialogueStep != target; ++i) {
-            if (i == limit || host_.ended())
-                throw ScriptError("step " + w[1] + " not reached; now at " +
-                                  numberText(g.state.dialogueStep));
-            if (!g.click(kMainForm, "Command23"))
-                throw ScriptError("the confirm button cannot be pressed at step " +
-                                  numberText(g.state.dialogueStep));
-        }
-    } else if (verb == "show") {
-        need(w, 3, "show FORM CONTROL");
-        out_ << w[1] << "." << w[2] << " = " << g.screens.byName(w[1]).text(w[2]) << '\n';
-    } else if (verb == "expect") {
-        need(w, 4, "expect FORM CONTROL = TEXT");
-        const std::string& shown = g.screens.byName(w[1]).text(w[2]);
-        if (shown != w[3])
-            throw ScriptError("expected " + w[1] + "." + w[2] + " = " + w[3] + " but it shows " +
-                              shown);
-    } else if (verb == "expect-step") {
-        need(w, 2, "expect-step N");
-        if (g.state.dialogueStep != number(w[1]))
-            throw ScriptError("expected step " + w[1] + " but the step is " +
+            throw ScriptError(target + " cannot take " + c.args[0] + " now");
+    } else if (c.verb == "type") {
+        control(c);
+        if (!g.type(c.form, c.control, c.text))
+            throw ScriptError(target + " cannot be written now");
+    } else if (c.verb == "close") {
+        if (c.args.empty())
+            throw ScriptError("usage: close FORM");
+        window(c.args[0]);
+        out_ << "[close " << c.args[0] << (g.requestClose(c.args[0]) ? "]\n" : " refused]\n");
+    } else if (c.verb == "confirm-until") {
+        confirmUntil(c);
+    } else if (c.verb == "show") {
+        show(c);
+    } else if (c.verb == "expect") {
+        const std::string& shown = control(c).text;
+        if (shown != c.text)
+            throw ScriptError("expected " + target + " = " + c.text + " but it shows " + shown);
+    } else if (c.verb == "expect-step") {
+        if (c.args.empty())
+            throw ScriptError("usage: expect-step N");
+        if (g.state.dialogueStep != number(c.args[0]))
+            throw ScriptError("expected step " + c.args[0] + " but the step is " +
                               numberText(g.state.dialogueStep));
-    } else if (verb == "state") {
-        const GameState& s = g.state;
-        out_ << "[season " << s.season << ", round " << s.round << ", money " << s.money
-             << ", team " << s.playerTeam << ", step " << s.dialogueStep << "]\n";
+    } else if (c.verb == "state") {
+        printState();
     } else {
-        throw ScriptError("unknown command: " + verb);
+        throw ScriptError("unknown command: " + c.verb);
+    }
+}
+
+void ScriptRunner::press(const Command& c) {
+    control(c);
+    int times = c.args.empty() ? 1 : number(c.args[0]);
+    for (int i = 0; i < times && !host_.ended(); ++i)
+        if (!game_->click(c.form, c.control))
+            throw ScriptError(c.form + "." + c.control + " cannot be pressed now (" +
+                              (control(c).enabled ? "its window is not shown)" : "disabled)"));
+}
+
+void ScriptRunner::show(const Command& c) {
+    const Control& shown = control(c);
+    const std::string target = c.form + "." + c.control;
+    bool isList = shown.kind == ControlKind::List || shown.kind == ControlKind::SortedList ||
+                  shown.kind == ControlKind::Combo;
+    if (!isList) {
+        out_ << target << " = " << escaped(shown.text) << '\n';
+        return;
+    }
+    out_ << target << " (" << shown.items.size() << " lines)\n";
+    for (const std::string& item : shown.items)
+        out_ << "  " << escaped(item) << '\n';
+}
+
+void ScriptRunner::printState() {
+    const GameState& s = game_->state;
+    auto line = [&](const std::string& name, const std::string& value) {
+        out_ << name << " = " << value << '\n';
+    };
+    line("mainScreenReady", numberText(s.mainScreenReady));
+    line("playerTeam", numberText(s.playerTeam));
+    for (size_t i = 0; i < s.raceDriverNos.size(); ++i)
+        line("raceDriverNos(" + std::to_string(i) + ")", numberText(s.raceDriverNos[i]));
+    line("season", numberText(s.season));
+    line("money", numberText(s.money));
+    line("racePoints1", numberText(s.racePoints1));
+    line("racePoints2", numberText(s.racePoints2));
+    line("round", numberText(s.round));
+    line("dialogueStep", numberText(s.dialogueStep));
+    line("setupBalance", numberText(s.setupBalance));
+    line("setupSlider", numberText(s.setupSlider));
+    line("gameSpeed", numberText(s.gameSpeed));
+    line("appFolder", s.appFolder);
+    for (size_t i = 0; i < s.retireCause.size(); ++i)
+        if (!s.retireCause[i].empty()) // most cars never retire: only the causes are listed
+            line("retireCause(" + std::to_string(i) + ")", s.retireCause[i]);
+    line("mainTop", numberText(s.mainTop));
+    line("mainLeft", numberText(s.mainLeft));
+}
+
+void ScriptRunner::confirmUntil(const Command& c) {
+    if (c.args.empty())
+        throw ScriptError("usage: confirm-until STEP [LIMIT]");
+    Game& g = *game_;
+    int target = number(c.args[0]);
+    int limit = c.args.size() > 1 ? number(c.args[1]) : 500;
+    for (int i = 0; g.state.dialogueStep != target; ++i) {
+        if (i == limit || host_.ended())
+            throw ScriptError("step " + c.args[0] + " not reached; now at " +
+                              numberText(g.state.dialogueStep));
+        if (!g.click(kMainForm, "Command23"))
+            throw ScriptError("the confirm button cannot be pressed at step " +
+                              numberText(g.state.dialogueStep));
     }
 }
 
@@ -208,19 +329,29 @@ void ScriptRunner::startIfNeeded() {
     game_ = std::make_unique<Game>(host_, seed_);
     for (ScreenModel* model : game_->screens.all())
         watch(*model);
+    if (attachViews_)
+        views_ = attachViews_(*game_);
     startUp(*game_, folder_);
 }
 
-bool ScriptRunner::traced(const std::string& form, const std::string& control) const {
-    return tracedForms_.count(form) || tracedControls_.count(form + "." + control);
+void ScriptRunner::stop() {
+    views_.reset(); // the windows go before the game they show
+    game_.reset();
 }
 
 void ScriptRunner::watch(ScreenModel& model) {
-    model.addObserver([this](const ScreenModel& m, const std::string& control, Change change) {
-        if (change == Change::WindowShown)
+    model.addObserver([this](const ScreenModel& m, const std::string& name, Change change) {
+        if (change == Change::WindowShown) {
             out_ << "[" << m.formName() << (m.shown() ? " opens]" : " closes]") << '\n';
-        else if (change == Change::Text && traced(m.formName(), control))
-            out_ << m.formName() << "." << control << " = " << m.text(control) << '\n';
+            return;
+        }
+        if (name.empty() || !m.has(name))
+            return;
+        const Control& c = m.get(name);
+        if (change == Change::Text && c.visible)
+            out_ << m.formName() << "." << name << " = " << escaped(c.text) << '\n';
+        else if (change == Change::Enabled && c.kind == ControlKind::Button)
+            out_ << m.formName() << "." << name << (c.enabled ? " enabled" : " disabled") << '\n';
     });
 }
 

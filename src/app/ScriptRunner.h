@@ -1,33 +1,36 @@
 #pragma once
-// Reads a play script line by line and plays it on a game without windows.
+// Reads a play script line by line and plays it on the game. A control is named
+// FORM.CONTROL (Form1.Command23) or FORM CONTROL.
 //
-//   seed N                      the generator's seed (before the game starts)
-//   trace FORM [CONTROL]        print every text change of a window or one control
-//   answer yes|no ...           answers for the next questions, in order
-//   auto yes|no|off             the answer to any question with none queued
-//   press FORM CONTROL [TIMES]  click; a refused click is an error
-//   try FORM CONTROL            click; a refused click is only reported
-//   choose FORM CONTROL INDEX   pick an entry of a combo or list
-//   slide FORM CONTROL VALUE    move a slider
-//   type FORM CONTROL TEXT      write into a text box
-//   close FORM                  the window's close box
-//   during N COMMAND            run COMMAND inside the N-th wait from now
-//   confirm-until STEP [LIMIT]  press the confirm button until dialogueStep is STEP
-//   show FORM CONTROL           print the control's text
-//   expect FORM CONTROL = TEXT  stop with an error unless the control shows TEXT
-//   expect-step N               stop with an error unless dialogueStep is N
-//   state                       print the season, round, money, team and step
-//   restart                     quit and start the program again in the same folder
+//   press FORM.CONTROL [TIMES]   click; a refused click is an error
+//   yes | no                     the answer to the next question (several may queue)
+//   answer yes|no ...            the same, several at once
+//   auto yes|no|off              the answer to any question with none queued
+//   choose FORM.CONTROL INDEX    pick an entry of a combo or list, as a player would
+//   slide FORM.CONTROL VALUE     move a slider
+//   type FORM.CONTROL TEXT       replace a text box's text with the rest of the line
+//   during N COMMAND             run COMMAND inside the N-th timed wait of what the
+//                                next command starts (counted from 1)
+//   try FORM.CONTROL             click; a refused click is only reported
+//   close FORM                   the window's close box
+//   confirm-until STEP [LIMIT]   press the confirm button until dialogueStep is STEP
+//   show FORM.CONTROL            print the control's text (a list: its lines)
+//   expect FORM.CONTROL = TEXT   stop with an error unless the control shows TEXT
+//   expect-step N                stop with an error unless dialogueStep is N
+//   state                        print the game's globals as name = value lines
+//   seed N                       the generator's seed (before the game starts)
+//   restart                      quit and start the program again in the same folder
 //
-// The transcript prints the secretary's and drivers' lines, every question with its
-// answer, windows opening and closing, and whatever is traced.
+// The transcript has a line for every change of a shown text (FORM.CONTROL = text,
+// line breaks written \n), for every button enabled or disabled, for every question
+// with its answer (? question -> yes), and for windows opening and closing.
 #include "Game.h"
 #include "ScriptHost.h"
 
+#include <functional>
 #include <istream>
 #include <memory>
 #include <ostream>
-#include <set>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -40,29 +43,49 @@ struct ScriptError : std::runtime_error {
 
 class ScriptRunner {
 public:
-    ScriptRunner(std::ostream& out, std::string programFolder);
+    // Gives a started game its views (its windows); the views live as long as the
+    // returned handle.
+    using AttachViews = std::function<std::shared_ptr<void>(Game&)>;
+
+    ScriptRunner(std::ostream& out, std::string programFolder, uint32_t seed = 0x50000,
+                 AttachViews attachViews = {});
     ~ScriptRunner();
 
     // Runs the whole script; throws ScriptError with the line number on a fault.
     void run(std::istream& script);
     Game* game() { return game_.get(); }
+    bool ended() const { return host_.ended(); }
 
 private:
+    struct Command {
+        std::string verb;
+        std::string form, control; // the target, when the command has one
+        std::vector<std::string> args;
+        std::string text; // the rest of the line, for type and expect
+    };
+
     void runLine(const std::string& line);
-    void runCommand(const std::vector<std::string>& words);
-    void runAction(const std::vector<std::string>& words);
+    Command parse(const std::string& line) const;
+    void runCommand(const Command& c);
+    void runAction(const Command& c);
+    void press(const Command& c);
+    void show(const Command& c);
+    void printState();
+    void confirmUntil(const Command& c);
     void startIfNeeded();
+    void stop();
     void watch(ScreenModel& model);
-    bool traced(const std::string& form, const std::string& control) const;
+    ScreenModel& window(const std::string& form);
+    const Control& control(const Command& c);
     static int number(const std::string& word);
 
     std::ostream& out_;
     std::string folder_;
+    uint32_t seed_;
+    AttachViews attachViews_;
     ScriptHost host_;
     std::unique_ptr<Game> game_;
-    uint32_t seed_ = 0x50000;
-    std::set<std::string> tracedForms_;
-    std::set<std::string> tracedControls_;
+    std::shared_ptr<void> views_;
     int lineNo_ = 0;
 };
 

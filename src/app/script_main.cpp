@@ -1,39 +1,81 @@
-// velora-script: plays Velora Grand Prix from a script, without windows.
-//   velora-script [--folder DIR] SCRIPT
-// DIR is the program folder the game sees (the save file lives there); by default
-// the current folder. Exit status: 0 played to the end, 1 bad arguments, 2 the
-// script failed (the line and the reason are printed).
+// velora-script: plays Velora Grand Prix from a script, with its real windows on
+// Qt's offscreen platform and a virtual clock, and prints what the player would
+// have seen.
+//   velora-script [--seed N] [--app-folder DIR] [SCRIPT_FILE]
+// The script comes from the file, or from standard input. DIR is the program folder
+// the game sees (the save file lives there); by default the program's own folder.
+// Exit status: 0 the script or the game came to its end, 1 bad arguments, 2 the
+// script failed (its line and the reason are printed).
 #include "ScriptRunner.h"
+#include "WindowManager.h"
 
-#include <filesystem>
+#include <QApplication>
+
 #include <fstream>
 #include <iostream>
 
-int main(int argc, char* argv[]) {
-    std::string folder = std::filesystem::current_path().string();
-    std::string scriptPath;
+namespace {
+
+struct Arguments {
+    uint32_t seed = 0x50000;
+    std::string folder;
+    std::string script;
+};
+
+bool parse(int argc, char* argv[], Arguments& args) {
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
-        if (arg == "--folder" && i + 1 < argc)
-            folder = argv[++i];
+        if ((arg == "--app-folder" || arg == "--folder") && i + 1 < argc)
+            args.folder = argv[++i];
+        else if (arg == "--seed" && i + 1 < argc)
+            args.seed = static_cast<uint32_t>(std::stoul(argv[++i], nullptr, 0));
+        else if (!arg.empty() && arg[0] != '-' && args.script.empty())
+            args.script = arg;
         else
-            scriptPath = arg;
+            return false;
     }
-    if (scriptPath.empty()) {
-        std::cerr << "usage: velora-script [--folder DIR] SCRIPT\n";
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    Arguments args;
+    try {
+        if (!parse(argc, argv, args)) {
+            std::cerr << "usage: velora-script [--seed N] [--app-folder DIR] [SCRIPT_FILE]\n";
+            return 1;
+        }
+    } catch (const std::exception&) {
+        std::cerr << "velora-script: the seed must be a number\n";
         return 1;
     }
-    std::ifstream script(scriptPath);
-    if (!script) {
-        std::cerr << "velora-script: cannot read " << scriptPath << '\n';
-        return 1;
+    // The windows are real but never on a screen.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    if (args.folder.empty())
+        args.folder = QCoreApplication::applicationDirPath().toStdString();
+
+    std::ifstream file;
+    if (!args.script.empty()) {
+        file.open(args.script);
+        if (!file) {
+            std::cerr << "velora-script: cannot read " << args.script << '\n';
+            return 1;
+        }
     }
-    velora::ScriptRunner runner(std::cout, folder);
+    std::istream& script = args.script.empty() ? std::cin : file;
+
+    velora::ScriptRunner runner(std::cout, args.folder, args.seed, [](velora::Game& game) {
+        return std::shared_ptr<void>(std::make_shared<velora::WindowManager>(game));
+    });
     try {
         runner.run(script);
     } catch (const velora::ScriptError& e) {
         std::cout.flush();
-        std::cerr << "velora-script: " << scriptPath << ": " << e.what() << '\n';
+        std::cerr << "velora-script: " << (args.script.empty() ? "<stdin>" : args.script) << ": "
+                  << e.what() << '\n';
         return 2;
     }
     return 0;

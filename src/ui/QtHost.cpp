@@ -28,7 +28,7 @@ void QtHost::pauseWithoutEvents(long ms) {
 
 bool QtHost::askYesNo(const std::string& question) {
     QWidget* parent = dialogParent_ ? dialogParent_() : nullptr;
-    QMessageBox box(QMessageBox::Question, QStringLiteral("Velora Grand Prix"),
+    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Velora Grand Prix"),
                     QString::fromStdString(question), QMessageBox::Yes | QMessageBox::No, parent);
     box.setDefaultButton(QMessageBox::Yes);
     return box.exec() == QMessageBox::Yes;
