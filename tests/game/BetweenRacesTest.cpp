@@ -167,7 +167,19 @@ TEST_F(BetweenRaces, TheNextRoundIsSetUpAndTheOwnerPrepares) {
     EXPECT_EQ(game.state.dialogueStep, 179);
     pressOn();
     EXPECT_EQ(line(), "まずは他のチームの現在の活動状況を収集しました。見てみましょう。<次へ>");
+    // The rivals' news comes one line every 2000 ms, with the confirm button off and
+    // the status label yellow throughout.
+    const size_t firstWait = host.waits.size();
+    size_t busyWaits = 0;
+    for (size_t w = firstWait; w < firstWait + 9; ++w)
+        host.duringWait[w] = [&] {
+            if (!enabled("Command23") && game.screens.main.get("Label4").backColor == kYellow)
+                ++busyWaits;
+        };
     pressOn();
+    EXPECT_EQ(std::vector<long>(host.waits.begin() + firstWait, host.waits.end()),
+              std::vector<long>(9, 2000));
+    EXPECT_EQ(busyWaits, 9u);
     EXPECT_EQ(line(), "我々も負けてはいられませんね。<次へ>");
     EXPECT_TRUE(enabled("Command23"));
     EXPECT_EQ(game.screens.main.get("Label4").backColor, kWhite);
