@@ -147,16 +147,39 @@ TEST_F(BetweenRaces, AMissingTieCountReadsLikeNoRival) {
 TEST_F(BetweenRaces, TheNextRoundIsSetUpAndTheOwnerPrepares) {
     game.state.round = 4;
     game.state.season = 3;
+    for (int c : {4, 5}) {
+        game.tables.courses[c].country = "C" + numberText(c);
+        game.tables.courses[c].description = "course " + numberText(c);
+    }
+    game.driver(3).nationality = "C5";
+    game.driver(8).nationality = "C4";
     press(177);
     EXPECT_EQ(line(), "それでは次のレースの準備をしましょう。<次へ>");
     pressOn();
     EXPECT_EQ(host.questions.back(), "セーブしますか？");
     EXPECT_EQ(said("Label10"), "3年目");
     EXPECT_EQ(game.state.round, 5);
+    // The course presented is the round about to be raced, not the one just run.
+    EXPECT_EQ(said("Label2"), "  Rd.6C5GP");
+    EXPECT_EQ(said("Label1").rfind("course 5\r\n・コースレコード：", 0), 0u) << said("Label1");
+    EXPECT_EQ(game.screens.main.get("Image3").picture, game.coursePicture(5));
+    EXPECT_EQ(line(), "C5を母国とするドライバーは、D3、です。奮闘が期待されます。<次へ>");
     EXPECT_EQ(game.state.dialogueStep, 179);
     pressOn();
     EXPECT_EQ(line(), "まずは他のチームの現在の活動状況を収集しました。見てみましょう。<次へ>");
+    // The rivals' news comes one line every 2000 ms, with the confirm button off and
+    // the status label yellow throughout.
+    const size_t firstWait = host.waits.size();
+    size_t busyWaits = 0;
+    for (size_t w = firstWait; w < firstWait + 9; ++w)
+        host.duringWait[w] = [&] {
+            if (!enabled("Command23") && game.screens.main.get("Label4").backColor == kYellow)
+                ++busyWaits;
+        };
     pressOn();
+    EXPECT_EQ(std::vector<long>(host.waits.begin() + firstWait, host.waits.end()),
+              std::vector<long>(9, 2000));
+    EXPECT_EQ(busyWaits, 9u);
     EXPECT_EQ(line(), "我々も負けてはいられませんね。<次へ>");
     EXPECT_TRUE(enabled("Command23"));
     EXPECT_EQ(game.screens.main.get("Label4").backColor, kWhite);

@@ -60,6 +60,10 @@ TEST_F(NextSeason, TheSecretaryLeadsThroughTheTalks) {
     EXPECT_EQ(game.state.dialogueStep, 248);
 }
 
+// The condition and career buttons of the three panels, and the test-driver pickers.
+const char* const kLockedAfterSigning[] = {"Command3",  "Command4",  "Command8",  "Command2",
+                                           "Command13", "Command14", "Command16", "Command17"};
+
 struct SigningCase {
     const char* what;
     int cursor;                            // candidate = 20 + cursor
@@ -89,7 +93,7 @@ TEST_F(NextSeason, SigningATestDriver) {
         game.mainVars.testDriverCursor = static_cast<int16_t>(c.cursor);
         game.state.money = 500;
         const int fee = contractFee(game, candidate);
-        for (const char* b : {"Command3", "Command13", "Command16", "Command17"})
+        for (const char* b : kLockedAfterSigning)
             game.screens.main.setEnabled(b, true);
         game.screens.main.setText("Label5(4)", "話");
 
@@ -101,6 +105,8 @@ TEST_F(NextSeason, SigningATestDriver) {
         EXPECT_EQ(game.state.dialogueStep, 248);
         EXPECT_EQ(game.state.money, 500);
         EXPECT_EQ(game.driver(22).name, "D22");
+        for (const char* b : kLockedAfterSigning)
+            EXPECT_TRUE(enabled(b)) << b << " after No";
 
         host.answers = {true};
         pressOn();
@@ -115,7 +121,7 @@ TEST_F(NextSeason, SigningATestDriver) {
             << "the former test driver joins that team";
         EXPECT_EQ(player().testDriver, 22);
         EXPECT_EQ(game.mainVars.contracted[candidate], 1);
-        for (const char* b : {"Command3", "Command13", "Command16", "Command17"})
+        for (const char* b : kLockedAfterSigning)
             EXPECT_FALSE(enabled(b)) << b;
         EXPECT_EQ(said("Label5(4)"), "");
         EXPECT_EQ(game.state.dialogueStep, 250);
