@@ -1,5 +1,7 @@
 #include "NewGameFixture.h"
 
+#include <algorithm>
+
 namespace velora::test {
 namespace {
 
@@ -109,6 +111,45 @@ TEST_F(StepMachineTest, StepTenClearsTheSeatsOfThePlayableTeamsOnly) {
         EXPECT_EQ(game.team(t).firstDriver, expected);
         EXPECT_EQ(game.team(t).secondDriver, t < kTeams ? 0 : 6);
         EXPECT_EQ(game.team(t).testDriver, t < kTeams ? 0 : 25);
+    }
+}
+
+// A step that waits for a choice opens the whole panel of that choice, condition and
+// career buttons included, marks the choice pending, and leaves the other panels shut.
+TEST_F(StepMachineTest, ChoiceStepsOpenTheirOwnPanelOnly) {
+    struct Case {
+        int step;
+        PendingChoice choice;
+        std::vector<const char*> panel;
+        int next;
+    };
+    const Case cases[] = {
+        {14, kPendingTeam, {"Command30", "Command31"}, 16},
+        {33, kPendingFirst, {"Command3", "Command4", "Command6", "Command7"}, 40},
+        {50, kPendingSecond, {"Command8", "Command2", "Command11", "Command12"}, 53},
+        {56, kPendingTest, {"Command13", "Command14", "Command16", "Command17"}, 59},
+    };
+    const char* every[] = {"Command30", "Command31", "Command3",  "Command4",
+                           "Command6",  "Command7",  "Command8",  "Command2",
+                           "Command11", "Command12", "Command13", "Command14",
+                           "Command16", "Command17", "Command19", "Command22"};
+    game.team(9).raceEntryFlag = 1; // the rivals' signings stop at the player's team 9
+    game.state.playerTeam = 9;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.step);
+        for (const char* b : every)
+            screen().setEnabled(b, false);
+        game.mainVars.selectionPending.fill(0);
+        game.state.dialogueStep = static_cast<int16_t>(c.step);
+        ASSERT_TRUE(press());
+        EXPECT_EQ(step(), c.next);
+        for (int p = 0; p < 6; ++p)
+            EXPECT_EQ(game.mainVars.selectionPending[p], p == c.choice ? 1 : 0) << "flag " << p;
+        for (const char* b : every) {
+            bool inPanel =
+                std::find(c.panel.begin(), c.panel.end(), std::string(b)) != c.panel.end();
+            EXPECT_EQ(screen().enabled(b), inPanel) << b;
+        }
     }
 }
 
