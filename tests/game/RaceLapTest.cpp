@@ -28,6 +28,7 @@ struct IncidentCase {
     int state;
     int code;
     const char* cause;
+    int16_t paceLevel = 3;
 };
 
 TEST_F(RaceLap, IncidentTestsFireBelowTheirThresholdsAndTheLaterOneStands) {
@@ -40,12 +41,19 @@ TEST_F(RaceLap, IncidentTestsFireBelowTheirThresholdsAndTheLaterOneStands) {
         {"engine at 0 < 1", {0.99f, 0.99f, 0.99f, 0.99f, 0.09f, 0.0f}, 1, 10, "エンジン"},
         {"engine over gearbox over course-out", {0, 0, 0, 0, 0, 0}, 1, 10, "エンジン"},
         {"gearbox over course-out", {0, 0, 0, 0, 0.99f, 0.99f}, 1, 30, "ミッション"},
+        // 4.9999995 as doubles (it would be 5 if the sum were taken in single precision)
+        {"course-out at 4 < 5, added as doubles",
+         {8388578.0f / 16777216, 1.0f / 16777216, 0.99f, 0.99f, 0.99f, 0.99f},
+         1,
+         40,
+         "コースアウト",
+         5},
     };
     for (const IncidentCase& c : cases) {
         SCOPED_TRACE(c.what);
         game.race.carState.fill(0);
         game.state.retireCause[0] = "";
-        game.driver(0).paceLevel = 3;
+        game.driver(0).paceLevel = c.paceLevel;
         game.team(0).gearboxRisk = 2;
         for (float d : c.draws)
             queueDraw(game, d);

@@ -1,5 +1,6 @@
 // A whole weekend through the start button with a host that records its waits:
 // the waits, the controls during them, and what the race leaves behind.
+#include "race/RaceWeekend.h"
 #include "RaceFixture.h"
 #include "race/RaceLap.h"
 
@@ -90,6 +91,58 @@ TEST_F(RaceWeekend, RunsEveryLapWithItsWaitsAndHandsBackToTheMainScreen) {
     EXPECT_FALSE(game.isLoaded(kRaceForm));
     EXPECT_FALSE(game.isLoaded(kPointsForm));
     EXPECT_EQ(game.state.dialogueStep, 150);
+}
+
+TEST_F(RaceWeekend, PreparationClearsTheCarsButKeepsWhatCarriesOver) {
+    RaceState& race = game.race;
+    const char* headers[] = {"Label8", "Label9", "Label10", "Label11"};
+    for (const char* h : headers)
+        game.screens.main.setText(h, std::string("main ") + h);
+    for (int k = 0; k < 21; ++k) {
+        race.order[k] = race.pitCount[k] = race.carState[k] = 2;
+        race.totalTime[k] = race.lastLapTime[k] = race.prevTotal[k] = 90000;
+        race.tyreWear[k] = 0.01;
+        race.pitRequest[k] = race.pittedNow[k] = 1;
+        for (auto& row : race.positionHistory)
+            row[k] = 7;
+    }
+    for (int i = 0; i < 30; ++i) {
+        race.racePoints[i] = 6;
+        race.driverStandingLines[i] = " 12---someone";
+    }
+    race.startGap = 15500;
+    race.lapNo = 58;
+    race.orderLevel1 = 3;
+    race.orderLevel2 = -2;
+    race.bestLap1 = 84000;
+    race.bestLap2 = 85000;
+    game.state.retireCause[4] = "エンジン";
+
+    jyunbi(game);
+    for (const char* h : headers)
+        EXPECT_EQ(game.screens.race.text(h), std::string("main ") + h);
+    for (int k = 0; k < 20; ++k) {
+        SCOPED_TRACE(k);
+        EXPECT_EQ(race.order[k] + race.pitCount[k] + race.carState[k], 0);
+        EXPECT_EQ(race.totalTime[k] + race.lastLapTime[k] + race.prevTotal[k], 0);
+        EXPECT_EQ(race.tyreWear[k], 0);
+        for (int row = 0; row < 80; ++row)
+            ASSERT_EQ(race.positionHistory[row][k], 0) << row;
+        // A stop asked for after the last lap's incidents is served in the next race.
+        EXPECT_EQ(race.pitRequest[k], 1);
+        EXPECT_EQ(race.pittedNow[k], 1);
+    }
+    for (int i = 0; i < 30; ++i) {
+        EXPECT_EQ(race.racePoints[i], 0) << i;
+        EXPECT_EQ(race.driverStandingLines[i], "0") << i;
+    }
+    EXPECT_EQ(race.startGap, 0);
+    EXPECT_EQ(race.lapNo, 0);
+    EXPECT_EQ(race.orderLevel1, 0);
+    EXPECT_EQ(race.orderLevel2, 0);
+    EXPECT_EQ(race.bestLap1, 84000); // set afresh on the first lap
+    EXPECT_EQ(race.bestLap2, 85000);
+    EXPECT_EQ(game.state.retireCause[4], "エンジン");
 }
 
 TEST_F(RaceWeekend, SliderChangesTheVeryNextWait) {

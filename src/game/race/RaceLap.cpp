@@ -24,10 +24,11 @@ void retire(Game& game, int car, int16_t code, const char* cause) {
     game.state.retireCause.at(car) = cause;
 }
 
-// A failure test: Int(draw × 10 + draw × scale) below the threshold fires.
+// A failure test: Int(draw × 10 + draw × scale) below the threshold fires. Each
+// product is a single, but the two are kept as doubles and added as doubles.
 bool fails(Game& game, float scale, double threshold) {
-    const float u1 = game.reseededDraw() * 10.0f;
-    const float u2 = game.reseededDraw() * scale;
+    const double u1 = game.reseededDraw() * 10.0f;
+    const double u2 = game.reseededDraw() * scale;
     return basicInt(u2 + u1) < threshold;
 }
 
