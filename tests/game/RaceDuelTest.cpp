@@ -98,6 +98,57 @@ TEST_F(RaceDuel, HeldAttackerIsShownBehindAfterTheSecondSortWithTotalsUntouched)
     EXPECT_EQ(game.race.totalTime[3], 5003000);
 }
 
+// A whole lap: car 4 is faster than car 3 on time; the duel decides the order shown
+// on the board and what the commentator says about the two of them.
+TEST_F(RaceDuel, TheDuelsOutcomeReachesTheBoardAndTheCommentary) {
+    struct Case {
+        const char* what;
+        double defenderRating;
+        bool lastLap;
+        int carAtRank3;
+        const char* line3;
+        const char* line4;
+    } cases[] = {
+        {"held", 900, false, 3, "ミナミ、4位を維持しています。",
+         "5位、キタが、 ミナミに押さえられた!"},
+        {"passed", 800, false, 4, "キタ、順位を1つ上げて4位です！",
+         "5位、ミナミ、キタ、 にパスされた!"},
+        {"held to the flag", 900, true, 3, "ミナミ、4位でゴールです！",
+         "キタはミナミに押さえられたまま5位でゴールです！"},
+        {"passed at the end", 800, true, 4, "キタ、順位を1つ上げて4位でゴールです！",
+         "ミナミは最後でキタにパスされ5位でゴールです！"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        host.waits.clear();
+        makeCarsEqual();
+        game.driver(3).name = "ミナミ";
+        game.driver(4).name = "キタ";
+        game.driver(3).battleRating = c.defenderRating;
+        game.race.totalLaps = c.lastLap ? 4 : 58;
+        for (int k = 0; k < 20; ++k) {
+            game.race.positionHistory[3][k] = static_cast<int16_t>(k);
+            game.race.totalTime[k] = 5000000 + 1000 * k;
+        }
+        game.race.totalTime[4] = 5002900;
+        game.race.prevTotal.fill(5000000); // laps of 85 s or more: no course record
+        game.race.tyreWear.fill(0);
+        std::vector<std::string> commentary;
+        recordAtWaits(host, game, commentary, "Label13", 0, 20);
+        queueDraw(game, 0.99f, 6 * 20); // no failures
+        queueDraw(game, 0.0f, 20);      // every lap 85 s
+        queueDraw(game, 0.5f, 2);       // the duel's two draws
+        honsen(game);
+        ASSERT_EQ(commentary.size(), 20u);
+        EXPECT_EQ(game.race.order[3], c.carAtRank3);
+        EXPECT_EQ(commentary[3], c.line3);
+        EXPECT_EQ(commentary[4], c.line4);
+        EXPECT_EQ(game.screens.race.text("Label4(4)"), c.carAtRank3 == 3 ? "→" : "↓1");
+        EXPECT_EQ(game.race.totalTime[4], 5087900); // the duel leaves the totals alone
+    }
+}
+
 TEST_F(RaceDuel, EqualTotalsPutTheLowerCarNumberAheadAndRetiredCarsLast) {
     for (int k = 0; k < 20; ++k) {
         game.race.totalTime[k] = 5000000;

@@ -219,6 +219,37 @@ TEST_F(RaceWordsOnTrack, TyreWordsAreHeardOnTheNextLap) {
     EXPECT_EQ(commentary.back(), "あ～!！ ここでロドリゴ タイヤバーストでリタイア！");
 }
 
+// A car that changed tyres on this lap gets no position line: the commentator's
+// previous line stays, and only the player's driver speaks, by the draw.
+TEST_F(RaceWordsOnTrack, StoppedCarsKeepTheLineAndOnlyThePlayersDriverSpeaks) {
+    struct Case {
+        const char* what;
+        int rank; // car = rank; car 1 is the player's second driver
+        float draw;
+        const char* radio;
+    } cases[] = {
+        {"player's car, draw 0.1", 1, 0.1f, "間に合うか？"},
+        {"player's car, draw 0.25 rounds to 2", 1, 0.25f, "そんなんじゃだめだ！"},
+        {"player's car, draw 0.3", 1, 0.3f, "いそいでくれ！"},
+        {"another team's car", 4, 0.1f, "before"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        game.race.pittedNow[c.rank] = 1;
+        game.screens.race.setText("Label13", "earlier line");
+        game.screens.race.setText("Label5(1)", "before");
+        queueDraw(game, c.draw);
+        queueDraw(game, 0.75f);
+        present(c.rank);
+        EXPECT_EQ(commentary.back(), "earlier line");
+        EXPECT_EQ(radio1.back(), c.radio);
+        if (c.rank != 1)
+            EXPECT_EQ(game.random.draw(), c.draw) << "no draw taken";
+        EXPECT_EQ(game.random.draw(), 0.75f) << "one draw at most";
+    }
+}
+
 TEST_F(RaceWordsOnTrack, RetiredDriverSaysHisCauseOnceThenNothing) {
     game.race.carState[1] = 1;
     game.race.eventCode[1] = game.race.radioCode[1] = 10;
