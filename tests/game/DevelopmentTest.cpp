@@ -176,5 +176,20 @@ TEST_F(DevelopmentTest, TestLapUsesTheSuppliersAndChassisOfTheTestersTeam) {
     EXPECT_EQ(screen.text("Label18(0)"), "00h01:21:206");
 }
 
+// Each factor works on its own part of the lap: the engine's straight factor and the
+// tyre's corner factor on the straights, the engine's corner factor and the tyre's
+// straight factor in the corners.
+TEST_F(DevelopmentTest, TestLapPutsEachFactorOnItsOwnPartOfTheLap) {
+    chassis() = 1.0;
+    game.driver(kTester).straightFactor = 1.005;
+    game.tables.engines[kEngine] = {0, "ホンド", 1.01, 1.02, 1.0};
+    game.tables.tyres[kTyre] = {0, "ミッシェル", 1.03, 1.04, 1.0};
+    // 60000 × 1.005 × 1.01 × 1.04 = 63339.12 on the straights, 20000 × 1.02 × 1.03 =
+    // 21012 in the corners.
+    game.random.queueDraws({0.0f});
+    ASSERT_TRUE(game.click(kMainForm, "Command32"));
+    EXPECT_EQ(screen.text("Label18(0)"), "00h01:24:351");
+}
+
 } // namespace
 } // namespace velora

@@ -1,0 +1,145 @@
+// The management screen's loading in its two start states, the development fee and
+// the close box.
+#include "management/MainScreen.h"
+#include "FakeHost.h"
+#include "data/World.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <set>
+
+namespace velora {
+namespace {
+
+struct LoadCase {
+    const char* name;
+    int16_t ready;
+    int16_t moneyBefore;
+    int16_t moneyAfter;
+    int16_t season;
+    const char* seasonCaption;
+    const char* roundCaption;
+    const char* secretary;
+    int16_t step;
+    int16_t playerTeam;
+    const char* coursePicture;
+};
+
+// A new game opens on the placeholder team with 300 i and the greeting; a return
+// from a race earns 10 i and leads to the post-race step. Both leave only the
+// confirm, settings and standings buttons usable and start a fresh stay.
+TEST(MainScreenLoad, BothStartStates) {
+    const std::vector<LoadCase> cases = {
+        {"new game", 0, -5, 300, 7, "1年目", "",
+         "はじめまして！まずは設定をしていただくために下の確認ボタンを押してください。", 99,
+         kNoTeam, "f20.ico"},
+        {"back from a race", 1, 32, 42, 3, "3年目", "レース結果", "", 150, 6, "f5.gif"},
+        {"back with full funds", 1, 32767, 32767, 2, "2年目", "レース結果", "", 150, 6, "f5.gif"},
+    };
+    for (const LoadCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::FakeHost host;
+        auto game = std::make_unique<Game>(host);
+        createWorld(*game);
+        for (int t = 0; t < kTeams; ++t) // every team with a test driver of its own
+            game->team(t).testDriver = static_cast<int16_t>(kRaceDrivers + t);
+        GameState& st = game->state;
+        st.appFolder = "/game";
+        st.mainScreenReady = c.ready;
+        st.playerTeam = 6;
+        st.money = c.moneyBefore;
+        st.season = c.season;
+        st.round = 5;
+        st.dialogueStep = 99;
+        st.mainTop = 120;
+        st.mainLeft = 340;
+        st.setupSlider = -4;
+        st.gameSpeed = 3;
+        MainScreenVars& v = game->mainVars;
+        v.developmentCount = 4;
+        v.sponsorRetries = 0;
+        v.viewedSeason = 5;
+        game->showForm(kMainForm);
+
+        const ScreenModel& s = game->screens.main;
+        EXPECT_EQ(st.mainScreenReady, 1);
+        EXPECT_EQ(st.money, c.moneyAfter);
+        EXPECT_EQ(s.text("Label6"), std::to_string(c.moneyAfter) + " i");
+        EXPECT_EQ(s.text("Label10"), c.seasonCaption);
+        EXPECT_EQ(s.text("Label2"), c.roundCaption);
+        EXPECT_EQ(s.text("Label5(0)"), c.secretary);
+        EXPECT_EQ(st.dialogueStep, c.step); // a new game leaves the step to the confirm button
+        EXPECT_EQ(st.playerTeam, c.playerTeam);
+        EXPECT_EQ(s.get("Image3").picture, "/game/pic/" + std::string(c.coursePicture));
+        const TeamRecord& team = game->team(c.playerTeam);
+        EXPECT_EQ(s.text("Label8"), team.name);
+        EXPECT_EQ(s.text("Label3(1)"), team.name);
+        EXPECT_EQ(s.text("Label3(20)"), game->driver(team.firstDriver).name);
+        EXPECT_EQ(s.text("Label3(21)"), game->driver(team.secondDriver).name);
+        EXPECT_EQ(s.text("Label3(0)"), game->driver(team.testDriver).name);
+        EXPECT_EQ(s.text("Label9"), game->tables.engines.at(game->engineOf(c.playerTeam)).name);
+        EXPECT_EQ(s.text("Label11"), game->tables.tyres.at(game->tyreOf(c.playerTeam)).name);
+        if (c.ready) {
+            EXPECT_EQ(s.top(), 120);
+            EXPECT_EQ(s.left(), 340);
+            EXPECT_EQ(v.firstDriverCursor, team.firstDriver);
+            EXPECT_EQ(v.secondDriverCursor, team.secondDriver);
+            EXPECT_EQ(v.testDriverCursor, team.testDriver - 20);
+        }
+
+        EXPECT_EQ(v.developmentCount, 0);
+        EXPECT_EQ(v.sponsorRetries, 3);
+        EXPECT_EQ(v.viewedSeason, 0);
+        EXPECT_EQ(s.get("Slider1").value, -4);
+        EXPECT_EQ(game->screens.settings.get("Slider1").value, 3);
+        EXPECT_TRUE(game->isLoaded(kSettingsForm));
+        EXPECT_FALSE(game->screens.settings.shown());
+        EXPECT_EQ(s.get("Combo1").items.size(), size_t(kTeams));
+        EXPECT_EQ(s.get("Combo3").items, s.get("Combo1").items);
+        EXPECT_EQ(s.get("Combo2").items.size(), size_t(kDrivers));
+        EXPECT_EQ(s.get("Combo2").items.back(), game->driver(kDrivers - 1).name);
+
+        const std::set<std::string> usable = {"Command23", "Command20", "Command28", "Command29"};
+        for (const ControlSpec& spec : mainScreenControls()) {
+            if (spec.kind != ControlKind::Button && spec.kind != ControlKind::Slider &&
+                spec.kind != ControlKind::Combo)
+                continue;
+            SCOPED_TRACE(spec.name);
+            EXPECT_EQ(s.get(spec.name).enabled, usable.count(std::string(spec.name)) == 1);
+        }
+    }
+}
+
+TEST(MainScreenLoad, DevelopmentFeeNeverLeavesTheFundsBelowZero) {
+    struct FeeCase {
+        int16_t before;
+        int16_t after;
+    };
+    test::FakeHost host;
+    Game game{host};
+    for (const FeeCase& c :
+         std::vector<FeeCase>{{11, 1}, {10, 0}, {5, 0}, {0, 0}, {-40, 0}, {300, 290}}) {
+        SCOPED_TRACE(c.before);
+        game.state.money = c.before;
+        chargeDevelopmentFee(game);
+        EXPECT_EQ(game.state.money, c.after);
+        EXPECT_EQ(game.screens.main.text("Label6"), std::to_string(c.after) + " i");
+    }
+}
+
+// The close box is refused; the game itself can still close the window.
+TEST(MainScreenLoad, CloseBoxIsRefused) {
+    test::FakeHost host;
+    Game game{host};
+    createWorld(game);
+    game.showForm(kMainForm);
+    EXPECT_FALSE(game.requestClose(kMainForm));
+    EXPECT_TRUE(game.isLoaded(kMainForm));
+    EXPECT_TRUE(game.screens.main.shown());
+    game.unloadForm(kMainForm);
+    EXPECT_FALSE(game.isLoaded(kMainForm));
+}
+
+} // namespace
+} // namespace velora
