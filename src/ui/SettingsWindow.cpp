@@ -1,5 +1,7 @@
 #include "SettingsWindow.h"
 
+#include <QSlider>
+
 namespace velora {
 namespace {
 
@@ -31,6 +33,10 @@ const WindowLayout& SettingsWindow::layout() {
     return layout;
 }
 
-SettingsWindow::SettingsWindow(Game& game) : FormWindow(game, game.screens.settings, layout()) {}
+SettingsWindow::SettingsWindow(Game& game) : FormWindow(game, game.screens.settings, layout()) {
+    // The speed slider moves one step per arrow key and five per page key.
+    if (auto* speed = qobject_cast<QSlider*>(control("Slider1")))
+        speed->setPageStep(5);
+}
 
 } // namespace velora

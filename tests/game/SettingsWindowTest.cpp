@@ -71,6 +71,51 @@ TEST_F(SettingsWindowTest, PickersStartAtTheirEndAndWrapAround) {
     }
 }
 
+TEST_F(SettingsWindowTest, EveryOpeningShowsTheWindowsOwnWords) {
+    const struct {
+        const char* control;
+        const char* text;
+    } words[] = {
+        {"Label21", "チーム名"},
+        {"Label22(0)", "ドライバー名"},
+        {"Label22(1)", "エンジン名"},
+        {"Label22(2)", "タイヤ名"},
+        {"Command8", "<<"},
+        {"Command5", ">>"},
+        {"Command10", "<<"},
+        {"Command9", ">>"},
+        {"Command11", ">>"},
+        {"Command6", ">>"},
+        {"Command3", "変更"},
+        {"Command13", "変更"},
+        {"Command14", "変更"},
+        {"Command15", "変更"},
+        {"Text1", "名称変更可能です。"},
+        {"Text2", "名称変更可能です。"},
+        {"Text3", "名称変更可能です。"},
+        {"Text4", "名称変更可能です。"},
+        {"Label2", "おそい"},
+        {"Label1", "はやい"},
+        {"Command1", "セーブ"},
+        {"Command2", "ロード"},
+        {"Command12", "閉じる"},
+        {"Command7", "終了"},
+    };
+    // The second opening follows one in which every box was picked into.
+    for (int opening : {1, 2}) {
+        SCOPED_TRACE(opening);
+        openFromSettingsButton();
+        EXPECT_EQ(settings().caption(), "設定");
+        for (const auto& w : words)
+            EXPECT_EQ(settings().text(w.control), w.text) << w.control;
+        EXPECT_EQ(settings().get("Slider1").minimum, -5);
+        EXPECT_EQ(settings().get("Slider1").maximum, 5);
+        for (const char* picker : {"Command5", "Command9", "Command11", "Command6"})
+            press(picker);
+        press("Command12");
+    }
+}
+
 TEST_F(SettingsWindowTest, EveryOpeningStartsThePickersAfresh) {
     openFromSettingsButton();
     press("Command9");

@@ -229,7 +229,14 @@ TEST(StartUp, TheSplashBuildsTheWorldPausesAndHandsOverToTheMainScreen) {
     test::FakeHost host;
     Game game{host};
     const double clockBefore = host.clock;
+    // The splash says which version this is while the world is being built.
+    std::string versionWhileBuilding;
+    game.screens.splash.addObserver([&](const ScreenModel&, const std::string&, Change) {
+        if (game.isLoaded(kSplash) && game.screens.splash.shown())
+            versionWhileBuilding = game.screens.splash.text("lblVersion");
+    });
     startUp(game, "/games/velora");
+    EXPECT_EQ(versionWhileBuilding, "ﾊﾞｰｼﾞｮﾝ 2.2");
     EXPECT_EQ(game.state.appFolder, "/games/velora");
     EXPECT_EQ(game.team(0).name, "FERRY");
     EXPECT_EQ(game.tables.courses[17].country, "ブラジル");
