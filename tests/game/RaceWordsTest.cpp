@@ -244,8 +244,9 @@ TEST_F(RaceWordsOnTrack, StoppedCarsKeepTheLineAndOnlyThePlayersDriverSpeaks) {
         present(c.rank);
         EXPECT_EQ(commentary.back(), "earlier line");
         EXPECT_EQ(radio1.back(), c.radio);
-        if (c.rank != 1)
+        if (c.rank != 1) {
             EXPECT_EQ(game.random.draw(), c.draw) << "no draw taken";
+        }
         EXPECT_EQ(game.random.draw(), 0.75f) << "one draw at most";
     }
 }
