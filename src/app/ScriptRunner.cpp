@@ -90,6 +90,7 @@ void ScriptRunner::run(std::istream& script) {
             return;
         }
     }
+    startIfNeeded(); // even an empty script shows the program starting
 }
 
 void ScriptRunner::runLine(const std::string& line) {
