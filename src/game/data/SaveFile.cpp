@@ -4,6 +4,7 @@
 #include "data/Basic.h"
 #include "data/CourseText.h"
 #include "data/SaveCodec.h"
+#include "management/MainScreen.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -137,17 +138,7 @@ void refreshMainScreen(Game& game) {
     ScreenModel& s = game.screens.main;
     const GameState& st = game.state;
     const TeamRecord& t = game.playerTeam();
-    const std::string& engine = game.tables.engines.at(game.engineOf(st.playerTeam)).name;
-    const std::string& tyre = game.tables.tyres.at(game.tyreOf(st.playerTeam)).name;
-    s.setText("Label8", t.name);
-    s.setText("Label3(1)", t.name);
-    s.setText("Label9", engine);
-    s.setText("Label3(2)", engine);
-    s.setText("Label11", tyre);
-    s.setText("Label3(3)", tyre);
-    s.setText("Label3(20)", game.driver(t.firstDriver).name);
-    s.setText("Label3(21)", game.driver(t.secondDriver).name);
-    s.setText("Label3(0)", game.driver(t.testDriver).name);
+    showTeamPanel(game);
 
     s.setText("Label6", numberText(st.money) + " i");
     s.setText("Label10", numberText(st.season) + "年目");

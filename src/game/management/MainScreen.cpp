@@ -11,23 +11,6 @@ namespace {
 constexpr const char* kGreeting =
     "はじめまして！まずは設定をしていただくために下の確認ボタンを押してください。";
 
-// Header and team panel from the player's team (or the none team at a new game).
-void showTeamPanel(Game& game) {
-    ScreenModel& s = game.screens.main;
-    TeamRecord& t = game.playerTeam();
-    const std::string& engine = game.tables.engines.at(game.engineOf(game.state.playerTeam)).name;
-    const std::string& tyre = game.tables.tyres.at(game.tyreOf(game.state.playerTeam)).name;
-    s.setText("Label8", t.name);
-    s.setText("Label3(1)", t.name);
-    s.setText("Label9", engine);
-    s.setText("Label3(2)", engine);
-    s.setText("Label11", tyre);
-    s.setText("Label3(3)", tyre);
-    s.setText("Label3(20)", game.driver(t.firstDriver).name);
-    s.setText("Label3(21)", game.driver(t.secondDriver).name);
-    s.setText("Label3(0)", game.driver(t.testDriver).name);
-}
-
 void showPictures(Game& game, const std::string& coursePicture) {
     ScreenModel& s = game.screens.main;
     TeamRecord& t = game.playerTeam();
@@ -103,6 +86,22 @@ void loadMainScreen(Game& game) {
     game.screens.settings.setValue("Slider1", game.state.gameSpeed);
     game.mainVars.sponsorRetries = 3;
     game.mainVars.developmentCount = 0;
+}
+
+void showTeamPanel(Game& game) {
+    ScreenModel& s = game.screens.main;
+    TeamRecord& t = game.playerTeam();
+    const std::string& engine = game.tables.engines.at(game.engineOf(game.state.playerTeam)).name;
+    const std::string& tyre = game.tables.tyres.at(game.tyreOf(game.state.playerTeam)).name;
+    s.setText("Label8", t.name);
+    s.setText("Label3(1)", t.name);
+    s.setText("Label9", engine);
+    s.setText("Label3(2)", engine);
+    s.setText("Label11", tyre);
+    s.setText("Label3(3)", tyre);
+    s.setText("Label3(20)", game.driver(t.firstDriver).name);
+    s.setText("Label3(21)", game.driver(t.secondDriver).name);
+    s.setText("Label3(0)", game.driver(t.testDriver).name);
 }
 
 void lockManagementControls(Game& game) {

@@ -5,7 +5,9 @@ namespace velora {
 
 class Game;
 
-void loadMainScreen(Game& game);         // Form_Load
+void loadMainScreen(Game& game); // Form_Load
+// Header and team panel from the player's team (the none team at a new game).
+void showTeamPanel(Game& game);
 void lockManagementControls(Game& game); // only confirm, settings and standings stay usable
 void chargeDevelopmentFee(Game& game);   // 10 i, never below 0
 void clearDriverRemarks(Game& game);

@@ -8,6 +8,7 @@
 #include "season/ButtonSets.h"
 #include "season/Secretary.h"
 #include "season/Signings.h"
+#include "season/StepEnding.h"
 #include "season/Steps.h"
 
 #include <string>
@@ -39,18 +40,6 @@ constexpr const char* kSignedElsewhere = "と契約している。あきらめ�
 // The teams that build their own engine and sell it to others.
 bool buildsOwnEngine(int team) {
     return team == 0 || team == 3 || team == 7;
-}
-
-void setStep(Game& game, int step) {
-    game.state.dialogueStep = static_cast<int16_t>(step);
-}
-
-// A step that only talks and moves on.
-void line(Game& game, int step, const char* text, int next) {
-    game.steps.on(step, [text, next](Game& g) {
-        say(g, text);
-        setStep(g, next);
-    });
 }
 
 bool pending(Game& game, PendingChoice choice) {
@@ -328,59 +317,63 @@ void showTyre(Game& game) {
 } // namespace
 
 void registerNewGameSteps(Game& game) {
-    line(game, 0, "こんにちは、秘書を勤めさせていただきますミルハです。宜しくお願いします。<次へ>",
-         5);
-    line(game, 5, "一緒にチームを育てていきましょう。<次へ>", 10);
+    talkingStep(game, 0,
+                "こんにちは、秘書を勤めさせていただきますミルハです。宜しくお願いします。<次へ>",
+                5);
+    talkingStep(game, 5, "一緒にチームを育てていきましょう。<次へ>", 10);
     game.steps.on(10, clearSeats);
-    line(game, 12,
-         "チームの選択は今後の運用で非常に重要な要素となりますので慎重に選んでください。<次へ>",
-         13);
-    line(game, 13, "弱小チームから進めていただく方が楽しめるかと思います。<次へ>", 14);
+    talkingStep(
+        game, 12,
+        "チームの選択は今後の運用で非常に重要な要素となりますので慎重に選んでください。<次へ>", 13);
+    talkingStep(game, 13, "弱小チームから進めていただく方が楽しめるかと思います。<次へ>", 14);
     game.steps.on(14, openTeamChoice);
-    line(game, 16,
-         "チームをお選びになられましたら「確認」ボタンを押してください。それではこのままお待ちして"
-         "おります。"
-         "<選択>",
-         20);
+    talkingStep(
+        game, 16,
+        "チームをお選びになられましたら「確認」ボタンを押してください。それではこのままお待ちして"
+        "おります。"
+        "<選択>",
+        20);
     game.steps.on(20, buyTeam);
     game.steps.on(22, recordPurchase);
-    line(game, 23, "次にドライバーとの契約をいたしましょう。<次へ>", 25);
-    line(game, 25,
-         "ドライバー契約には常時走行してもらうファーストドライバーとセカンドドライバー、<次へ>",
-         26);
-    line(game, 26,
-         "マシン開発やテスト走行に携わるテストドライバーの３人と契約する必要があります。<次へ>",
-         28);
-    line(game, 28,
-         "各ドライバーの経歴をお知りになりたいときはドライバーを「<<」「>>"
-         "」で選択して「経歴」を押して"
-         "ください。<次へ>",
-         29);
-    line(game, 29,
-         "やはり強いチームにドライバーの人気が集まりますので、必ずしも契約したいドライバーと契約で"
-         "きる"
-         "訳ではありません。<次へ>",
-         30);
-    line(game, 30, "それではドライバーとの契約を始めましょう。<次へ>", 33);
+    talkingStep(game, 23, "次にドライバーとの契約をいたしましょう。<次へ>", 25);
+    talkingStep(
+        game, 25,
+        "ドライバー契約には常時走行してもらうファーストドライバーとセカンドドライバー、<次へ>", 26);
+    talkingStep(
+        game, 26,
+        "マシン開発やテスト走行に携わるテストドライバーの３人と契約する必要があります。<次へ>", 28);
+    talkingStep(game, 28,
+                "各ドライバーの経歴をお知りになりたいときはドライバーを「<<」「>>"
+                "」で選択して「経歴」を押して"
+                "ください。<次へ>",
+                29);
+    talkingStep(
+        game, 29,
+        "やはり強いチームにドライバーの人気が集まりますので、必ずしも契約したいドライバーと契約で"
+        "きる"
+        "訳ではありません。<次へ>",
+        30);
+    talkingStep(game, 30, "それではドライバーとの契約を始めましょう。<次へ>", 33);
     game.steps.on(33, rivalsSignFirst);
     game.steps.on(40, [](Game& g) { negotiateRaceSeat(g, kFirstSeatTalk); });
     game.steps.on(50, openSecondSeat);
     game.steps.on(53, [](Game& g) { negotiateRaceSeat(g, kSecondSeatTalk); });
     game.steps.on(54, rivalsSignRest);
-    line(game, 55, "引き続きテストドライバーとの契約です。<次へ>", 56);
+    talkingStep(game, 55, "引き続きテストドライバーとの契約です。<次へ>", 56);
     game.steps.on(56, rivalsSignFirstTest);
     game.steps.on(59, negotiateTestSeat);
-    line(game, 60, "引き続き他チームの契約情報を確認します。<次へ>", 61);
+    talkingStep(game, 60, "引き続き他チームの契約情報を確認します。<次へ>", 61);
     game.steps.on(61, rivalsSignRestTest);
-    line(game, 62, "それではエンジンについて確認しましょう。", 64);
+    talkingStep(game, 62, "それではエンジンについて確認しましょう。", 64);
     game.steps.on(64, showEngine);
     game.steps.on(70, engineRemark);
-    line(game, 74, "次にタイヤメーカーについて確認しましょう。<次へ>", 78);
+    talkingStep(game, 74, "次にタイヤメーカーについて確認しましょう。<次へ>", 78);
     game.steps.on(78, showTyre);
-    line(game, 80,
-         "タイヤについてもチームの活躍によって得た資金で他のメーカーとも契約できるようになれます。<"
-         "次へ>",
-         90);
+    talkingStep(
+        game, 80,
+        "タイヤについてもチームの活躍によって得た資金で他のメーカーとも契約できるようになれます。<"
+        "次へ>",
+        90);
 }
 
 } // namespace velora

@@ -7,20 +7,10 @@
 #include "season/ButtonSets.h"
 #include "season/CoursePresentation.h"
 #include "season/Secretary.h"
+#include "season/StepEnding.h"
 
 namespace velora {
 namespace {
-
-void setStep(Game& game, int step) {
-    game.state.dialogueStep = static_cast<int16_t>(step);
-}
-
-void line(Game& game, int step, const char* text, int next) {
-    game.steps.on(step, [text, next](Game& g) {
-        say(g, text);
-        setStep(g, next);
-    });
-}
 
 void openSeason(Game& game) {
     say(game, "チームの編成はこれで全て完了です！　いよいよ開幕戦です！<次へ>");
@@ -71,19 +61,22 @@ void registerSeasonOpeningSteps(Game& game) {
     game.steps.on(90, openSeason);
     game.steps.on(93, presentFirstRound);
     game.steps.on(95, explainIncome);
-    line(game, 96, "レース準備は全てテストドライバーと行うことになります。準備できる内容は、<次へ>",
-         97);
-    line(game, 97,
-         "（そのままレースに引継がれる）ダウンフォースの設定とテスト走行（１０i）、<次へ>", 98);
-    line(game, 98, "他チームの成熟度の調査（１０i）、<次へ>", 99);
-    line(game, 99, "シャーシ、エンジン、タイヤの開発となります。（１０i）<次へ>", 100);
-    line(game, 100,
-         "テストドライバーとともにレース準備を進めてください。テストドライバーもその内、成長してい"
-         "くはず"
-         "です。<次へ>",
-         102);
-    line(game, 102, "尚、ご判断次第でテストドライバーをレースに出場させることも可能です。<次へ>",
-         105);
+    talkingStep(game, 96,
+                "レース準備は全てテストドライバーと行うことになります。準備できる内容は、<次へ>",
+                97);
+    talkingStep(game, 97,
+                "（そのままレースに引継がれる）ダウンフォースの設定とテスト走行（１０i）、<次へ>",
+                98);
+    talkingStep(game, 98, "他チームの成熟度の調査（１０i）、<次へ>", 99);
+    talkingStep(game, 99, "シャーシ、エンジン、タイヤの開発となります。（１０i）<次へ>", 100);
+    talkingStep(
+        game, 100,
+        "テストドライバーとともにレース準備を進めてください。テストドライバーもその内、成長してい"
+        "くはず"
+        "です。<次へ>",
+        102);
+    talkingStep(game, 102,
+                "尚、ご判断次第でテストドライバーをレースに出場させることも可能です。<次へ>", 105);
     game.steps.on(105, openPreparation);
     game.steps.on(110, goToCircuit);
 }

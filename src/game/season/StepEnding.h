@@ -7,9 +7,18 @@
 
 namespace velora {
 
+inline void setStep(Game& game, int step) {
+    game.state.dialogueStep = static_cast<int16_t>(step);
+}
+
 inline void sayAndGoTo(Game& game, const std::string& line, int next) {
     say(game, line);
-    game.state.dialogueStep = static_cast<int16_t>(next);
+    setStep(game, next);
+}
+
+// Registers a step that only talks and moves on.
+inline void talkingStep(Game& game, int step, const char* text, int next) {
+    game.steps.on(step, [text, next](Game& g) { sayAndGoTo(g, text, next); });
 }
 
 } // namespace velora
