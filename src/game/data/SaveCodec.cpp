@@ -9,13 +9,27 @@
 
 namespace velora {
 
+namespace {
+
+// A number's field: a blank where a plus sign would stand, the digits, a blank.
+std::string field(const std::string& digits) {
+    std::string out;
+    out.reserve(digits.size() + 2);
+    if (digits.empty() || digits[0] != '-')
+        out.push_back(' ');
+    out.append(digits);
+    out.push_back(' ');
+    return out;
+}
+
+} // namespace
+
 std::string integerField(long long value) {
-    return (value < 0 ? "" : " ") + numberText(value) + " ";
+    return field(numberText(value));
 }
 
 std::string doubleField(double value) {
-    std::string text = numberText(value);
-    return (text[0] == '-' ? "" : " ") + text + " ";
+    return field(numberText(value));
 }
 
 std::optional<double> parseNumberField(std::string_view text) {
