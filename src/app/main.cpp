@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QIcon>
 #include <QStandardPaths>
 
 namespace {
@@ -40,6 +41,7 @@ int main(int argc, char* argv[]) {
 
     const QString programFolder = QCoreApplication::applicationDirPath();
     game.state.saveFolder = saveFolderFor(programFolder);
+    app.setWindowIcon(QIcon(programFolder + QStringLiteral("/pic/f20.ico")));
     velora::startUp(game, programFolder.toStdString());
     if (host.ended())
         return 0;

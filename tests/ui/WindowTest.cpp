@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -127,6 +128,18 @@ TEST_F(Fixture, ClickOnTheSettingsButtonOpensTheSettingsWindow) {
     button->click();
     EXPECT_TRUE(game.screens.settings.shown());
     EXPECT_TRUE(windows.isOpen(kSettingsForm));
+}
+
+TEST_F(Fixture, EnterPressesTheConfirmButtonOnlyWhileItIsEnabled) {
+    int presses = 0;
+    game.events.on(kMainForm, "Command23", [&](Game&) { ++presses; });
+    auto shortcuts = windows.window(kMainForm).findChildren<QShortcut*>("confirmShortcut");
+    ASSERT_FALSE(shortcuts.isEmpty());
+    emit shortcuts.front()->activated();
+    EXPECT_EQ(presses, 1);
+    game.screens.main.setEnabled("Command23", false);
+    emit shortcuts.front()->activated();
+    EXPECT_EQ(presses, 1);
 }
 
 TEST_F(Fixture, DisabledButtonDoesNotReachTheGame) {
