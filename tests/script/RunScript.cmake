@@ -21,8 +21,11 @@ endif()
 
 # Any change of behaviour shows here; the commit that makes it updates the digest.
 if(EXISTS ${dir}/${name}.sha256)
+    # The program folder is wherever the build is: it must not change the digest.
+    file(READ ${WORK_DIR}/transcript.txt text)
+    string(REPLACE "${WORK_DIR}" "<app-folder>" text "${text}")
+    string(SHA256 actual "${text}")
     file(STRINGS ${dir}/${name}.sha256 digest LIMIT_COUNT 1)
-    file(SHA256 ${WORK_DIR}/transcript.txt actual)
     if(NOT actual STREQUAL digest)
         message(FATAL_ERROR "the transcript changed: its digest is ${actual}, ${name}.sha256 holds ${digest}\ntranscript: ${WORK_DIR}/transcript.txt")
     endif()
