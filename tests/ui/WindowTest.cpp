@@ -122,6 +122,13 @@ TEST_F(Fixture, CloseBoxOfTheMainScreenIsRefused) {
     EXPECT_TRUE(w.isVisible());
 }
 
+TEST_F(Fixture, AtTheEndOfTheGameEveryWindowClosesForGood) {
+    game.showForm(kSettingsForm);
+    windows.closeAll();
+    EXPECT_FALSE(windows.isOpen(kMainForm));
+    EXPECT_FALSE(windows.isOpen(kSettingsForm));
+}
+
 TEST_F(Fixture, ClickOnTheSettingsButtonOpensTheSettingsWindow) {
     auto* button = qobject_cast<QPushButton*>(windows.window(kMainForm).control("Command20"));
     ASSERT_NE(button, nullptr);
