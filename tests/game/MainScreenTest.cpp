@@ -101,12 +101,12 @@ TEST(MainScreenLoad, BothStartStates) {
         EXPECT_EQ(s.get("Combo2").items.back(), game->driver(kDrivers - 1).name);
 
         const std::set<std::string> usable = {"Command23", "Command20", "Command28", "Command29"};
-        for (const ControlSpec& spec : mainScreenControls()) {
-            if (spec.kind != ControlKind::Button && spec.kind != ControlKind::Slider &&
-                spec.kind != ControlKind::Combo)
+        for (const ControlDef& def : mainScreenControls()) {
+            if (def.kind != ControlKind::Button && def.kind != ControlKind::Slider &&
+                def.kind != ControlKind::Combo)
                 continue;
-            SCOPED_TRACE(spec.name);
-            EXPECT_EQ(s.get(spec.name).enabled, usable.count(std::string(spec.name)) == 1);
+            SCOPED_TRACE(def.name);
+            EXPECT_EQ(s.get(def.name).enabled, usable.count(std::string(def.name)) == 1);
         }
     }
 }

@@ -12,11 +12,11 @@ inline constexpr const char* kRaceForm = "Form2";
 inline constexpr const char* kSettingsForm = "Form4";
 inline constexpr const char* kPointsForm = "Form5";
 
-std::span<const ControlSpec> splashControls();
-std::span<const ControlSpec> mainScreenControls();
-std::span<const ControlSpec> raceScreenControls();
-std::span<const ControlSpec> settingsControls();
-std::span<const ControlSpec> pointsControls();
+std::span<const ControlDef> splashControls();
+std::span<const ControlDef> mainScreenControls();
+std::span<const ControlDef> raceScreenControls();
+std::span<const ControlDef> settingsControls();
+std::span<const ControlDef> pointsControls();
 
 // The range of the main screen's car set-up slider.
 inline constexpr int kSetupSliderMin = -10;

@@ -4,7 +4,7 @@
 namespace velora {
 namespace {
 using K = ControlKind;
-constexpr ControlSpec kControls[] = {
+constexpr ControlDef kControls[] = {
     // The secretary and the three drivers' speech.
     {"Image1(12)", K::Picture, ""},
     {"Label5(0)", K::Label, ""},
@@ -84,7 +84,7 @@ constexpr ControlSpec kControls[] = {
 };
 } // namespace
 
-std::span<const ControlSpec> mainScreenControls() {
+std::span<const ControlDef> mainScreenControls() {
     return kControls;
 }
 

@@ -5,7 +5,7 @@ namespace velora {
 namespace {
 using K = ControlKind;
 
-constexpr ControlSpec kPointsControls[] = {
+constexpr ControlDef kPointsControls[] = {
     {"Label1", K::Label, "ドライバーズ"},
     {"List2", K::List, ""},
     {"Label300", K::Label, "コンストラクターズ"},
@@ -13,7 +13,7 @@ constexpr ControlSpec kPointsControls[] = {
 };
 } // namespace
 
-std::span<const ControlSpec> pointsControls() {
+std::span<const ControlDef> pointsControls() {
     return kPointsControls;
 }
 

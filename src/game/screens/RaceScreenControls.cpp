@@ -6,7 +6,7 @@ namespace {
 using K = ControlKind;
 // Panels: Image4(0..1) are the player's drivers, Image5/Image6/Label12/Label16 (0..2)
 // the car panel's photo, car, driver and team for even ranks, odd ranks and retired cars.
-constexpr ControlSpec kControls[] = {
+constexpr ControlDef kControls[] = {
     {"Label2(6)", K::Label, ""},
     {"Label6", K::Label, ""},
     {"Label13", K::Label, ""},
@@ -204,7 +204,7 @@ constexpr ControlSpec kControls[] = {
 };
 } // namespace
 
-std::span<const ControlSpec> raceScreenControls() {
+std::span<const ControlDef> raceScreenControls() {
     return kControls;
 }
 

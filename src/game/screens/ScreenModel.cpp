@@ -9,22 +9,22 @@
 namespace velora {
 
 ScreenModel::ScreenModel(std::string formName, std::string caption,
-                         std::span<const ControlSpec> controls)
-    : formName_(std::move(formName)), initialCaption_(std::move(caption)), specs_(controls) {
-    for (const ControlSpec& spec : specs_)
-        order_.emplace_back(spec.name);
+                         std::span<const ControlDef> controls)
+    : formName_(std::move(formName)), initialCaption_(std::move(caption)), defs_(controls) {
+    for (const ControlDef& def : defs_)
+        order_.emplace_back(def.name);
     reset();
 }
 
 void ScreenModel::reset() {
     caption_ = initialCaption_;
-    for (const ControlSpec& spec : specs_) {
+    for (const ControlDef& def : defs_) {
         Control c;
-        c.kind = spec.kind;
-        c.text = std::string(spec.caption);
-        if (spec.kind == ControlKind::SortedList)
+        c.kind = def.kind;
+        c.text = std::string(def.caption);
+        if (def.kind == ControlKind::SortedList)
             c.visible = false; // the sorted helper lists are never shown
-        controls_[std::string(spec.name)] = c;
+        controls_[std::string(def.name)] = c;
     }
     for (const std::string& name : order_)
         notify(name, Change::Reset);

@@ -14,7 +14,7 @@ namespace velora {
 
 enum class ControlKind { Button, Label, Picture, List, SortedList, Combo, Slider, TextBox, Frame };
 
-struct ControlSpec {
+struct ControlDef {
     std::string_view name; // the control name, also the widget's objectName: "Label5(0)"
     ControlKind kind;
     std::string_view caption; // initial text
@@ -62,7 +62,7 @@ class ScreenModel {
 public:
     using Observer = std::function<void(const ScreenModel&, const std::string& control, Change)>;
 
-    ScreenModel(std::string formName, std::string caption, std::span<const ControlSpec> controls);
+    ScreenModel(std::string formName, std::string caption, std::span<const ControlDef> controls);
 
     const std::string& formName() const { return formName_; }
     const std::vector<std::string>& controlNames() const { return order_; }
@@ -106,7 +106,7 @@ private:
     std::string formName_;
     std::string initialCaption_;
     std::string caption_;
-    std::span<const ControlSpec> specs_;
+    std::span<const ControlDef> defs_;
     std::vector<std::string> order_;
     std::map<std::string, Control, std::less<>> controls_;
     bool shown_ = false;

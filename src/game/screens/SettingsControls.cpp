@@ -5,7 +5,7 @@ namespace velora {
 namespace {
 using K = ControlKind;
 
-constexpr ControlSpec kSettingsControls[] = {
+constexpr ControlDef kSettingsControls[] = {
     {"Label21", K::Label, "チーム名"},
     {"Command8", K::Button, "<<"},
     {"Command5", K::Button, ">>"},
@@ -34,7 +34,7 @@ constexpr ControlSpec kSettingsControls[] = {
 };
 } // namespace
 
-std::span<const ControlSpec> settingsControls() {
+std::span<const ControlDef> settingsControls() {
     return kSettingsControls;
 }
 

@@ -5,7 +5,7 @@ namespace velora {
 namespace {
 using K = ControlKind;
 
-constexpr ControlSpec kSplashControls[] = {
+constexpr ControlDef kSplashControls[] = {
     {"Image1", K::Picture, ""},
     {"lblProductName", K::Label, "Velora Grand Prix"},
     {"lblVersion", K::Label, "ﾊﾞｰｼﾞｮﾝ 2.2"},
@@ -16,7 +16,7 @@ constexpr ControlSpec kSplashControls[] = {
 };
 } // namespace
 
-std::span<const ControlSpec> splashControls() {
+std::span<const ControlDef> splashControls() {
     return kSplashControls;
 }
 
