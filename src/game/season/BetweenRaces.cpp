@@ -7,11 +7,11 @@
 #include "management/MainScreen.h"
 #include "management/PitPlanning.h"
 #include "management/Standings.h"
+#include "season/ButtonSets.h"
 #include "season/CoursePresentation.h"
 #include "season/StandingLines.h"
 #include "season/StepEnding.h"
 
-#include <initializer_list>
 #include <string_view>
 
 namespace velora {
@@ -19,23 +19,16 @@ namespace {
 
 constexpr int kLastRound = kRounds - 1;
 
-// What the owner may use while preparing the next race: the condition and career
-// buttons of the three driver panels and the preparation set.
-constexpr std::initializer_list<const char*> kPreparationControls = {
-    "Command3",  "Command4",  "Command8",  "Command2",  "Command13", "Command14", "Slider1",
-    "Command32", "Command15", "Combo3",    "Command21", "Command24", "Command25", "Command5",
-    "Command9",  "Command10", "Command18", "Combo2",    "Combo1"};
-
+// While preparing the next race the owner may also ask the drivers.
 void enablePreparation(Game& game) {
-    for (const char* c : kPreparationControls)
-        game.screens.main.setEnabled(c, true);
+    setButtonsEnabled(game, kConditionAndCareer, true);
+    setButtonsEnabled(game, kPreparationSet, true);
 }
 
-// On the way to the circuit only the standings choosers stay usable.
+// On the way to the circuit only the standings choosers (the set's last two) stay usable.
 void lockPreparation(Game& game) {
-    for (std::string_view c : kPreparationControls)
-        if (c != "Combo2" && c != "Combo1")
-            game.screens.main.setEnabled(c, false);
+    setButtonsEnabled(game, kConditionAndCareer, false);
+    setButtonsEnabled(game, ButtonSet(kPreparationSet).first(kPreparationSet.size() - 2), false);
 }
 
 // A standings group is three presses: the rival ahead, the rivals level, the rival
