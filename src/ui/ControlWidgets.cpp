@@ -53,31 +53,28 @@ double fontFactor(Look look) {
     }
 }
 
-void syncItems(QListWidget* list, const Control& c) {
+// Refills a list or combo only when its entries differ from the control's.
+template <typename Widget, typename TextAt>
+void syncEntries(Widget* widget, const Control& c, TextAt textAt) {
     QStringList items;
     for (const std::string& item : c.items)
         items << qs(item);
     QStringList shown;
-    for (int i = 0; i < list->count(); ++i)
-        shown << list->item(i)->text();
+    for (int i = 0; i < widget->count(); ++i)
+        shown << textAt(i);
     if (shown != items) {
-        list->clear();
-        list->addItems(items);
+        widget->clear();
+        widget->addItems(items);
     }
+}
+
+void syncItems(QListWidget* list, const Control& c) {
+    syncEntries(list, c, [list](int i) { return list->item(i)->text(); });
     list->setCurrentRow(c.listIndex);
 }
 
 void syncItems(QComboBox* combo, const Control& c) {
-    QStringList items;
-    for (const std::string& item : c.items)
-        items << qs(item);
-    QStringList shown;
-    for (int i = 0; i < combo->count(); ++i)
-        shown << combo->itemText(i);
-    if (shown != items) {
-        combo->clear();
-        combo->addItems(items);
-    }
+    syncEntries(combo, c, [combo](int i) { return combo->itemText(i); });
     combo->setCurrentIndex(c.listIndex);
     // A combo with nothing chosen shows its caption as a hint, as the game's combos do.
     combo->setPlaceholderText(qs(c.text));
