@@ -26,7 +26,7 @@ QString qs(const std::string& s) {
 } // namespace
 
 FormWindow::FormWindow(Game& game, ScreenModel& model, const WindowLayout& layout)
-    : game_(game), model_(model), layout_(layout), designSize_(layout.designSize) {
+    : game_(game), model_(model), designSize_(layout.designSize) {
     setObjectName(qs(model.formName()));
     setAttribute(Qt::WA_DeleteOnClose, false);
     for (const Placement& p : layout.placements) {
@@ -39,7 +39,6 @@ FormWindow::FormWindow(Game& game, ScreenModel& model, const WindowLayout& layou
         decorations_.emplace_back(box, d.rect);
     }
     buildControls();
-    placeUnlaidControls();
     setMinimumSize(layout.minimumSize.isValid() ? layout.minimumSize : designSize_ / 2);
     resize(designSize_);
     syncAll();
@@ -112,23 +111,6 @@ void FormWindow::connectControl(const std::string& name, QWidget* w, ControlKind
     default:
         break;
     }
-}
-
-// Controls the layout does not place yet go in rows below the design area, so
-// nothing the game shows is ever lost.
-void FormWindow::placeUnlaidControls() {
-    const int cellW = 150, cellH = 30, perRow = std::max(1, designSize_.width() / cellW);
-    int n = 0;
-    int top = designSize_.height();
-    for (const std::string& name : model_.controlNames()) {
-        if (rects_.count(name))
-            continue;
-        rects_[name] =
-            QRect((n % perRow) * cellW + 4, top + (n / perRow) * cellH + 4, cellW - 8, cellH - 6);
-        ++n;
-    }
-    if (n > 0)
-        designSize_.setHeight(top + ((n + perRow - 1) / perRow) * cellH + 8);
 }
 
 void FormWindow::relayout() {

@@ -33,7 +33,6 @@ private:
     void buildControls();
     QWidget* createControl(const std::string& name, const Control& control);
     void connectControl(const std::string& name, QWidget* widget, ControlKind kind);
-    void placeUnlaidControls();
     void relayout();
     void sync(const std::string& name, Change change);
     void syncAll();
@@ -42,12 +41,11 @@ private:
 
     Game& game_;
     ScreenModel& model_;
-    WindowLayout layout_;
     std::map<std::string, QRect> rects_;
     std::map<std::string, Look> looks_;
     std::map<std::string, QWidget*> widgets_;
     std::vector<std::pair<QWidget*, QRect>> decorations_;
-    QSize designSize_;
+    QSize designSize_;     // the size the layout is drawn for; the window scales from it
     bool syncing_ = false; // model → widget updates must not echo back as user actions
     bool closingForGood_ = false;
 };
