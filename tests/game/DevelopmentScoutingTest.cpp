@@ -130,15 +130,13 @@ TEST_F(DevelopmentTest, RivalsDevelopOneThingEachAndPerfectFactorsStayAtOne) {
     const std::vector<std::string> expected = {
         "T0のシャーシの仕上がりは完璧とのことです。",
         "T1はD1がホンドと協力してエンジンに改良を加えたそうです。",
-        "T3の"
-        "ミッシェル製タイヤは完璧とのことです。",
+        "T3のミッシェル製タイヤは完璧とのことです。",
         "T4のD4がシャーシに改良を加えたそうです。",
         "T5はD5がホンドと協力してエンジンに改良を加えたそうです。",
         "T6のホンドエンジンの仕上がりは完璧とのことです。",
         "T7のD7がシャーシに改良を加えたそうです。",
         "T8のホンドエンジンの仕上がりは完璧とのことです。",
-        "T9の"
-        "ミッシェル製タイヤは完璧とのことです。",
+        "T9のミッシェル製タイヤは完璧とのことです。",
     };
     EXPECT_EQ(shown, expected);
     EXPECT_EQ(host.waits, std::vector<long>(9, 2000));

@@ -36,9 +36,9 @@ TEST_F(SeasonOpeningTest, FirstRoundIsPresentedAfterTheSavePrompt) {
         }
         EXPECT_EQ(game.state.round, 0);
         EXPECT_EQ(screen().text("Label2"), "  Rd.1C0GP");
-        EXPECT_EQ(screen().text("Label1"), "course "
-                                           "0\r\nこのコースでのレースは初開催のため現在のところコー"
-                                           "スレコードは存在していません。");
+        EXPECT_EQ(
+            screen().text("Label1"),
+            "course 0\r\nこのコースでのレースは初開催のため現在のところコースレコードは存在していません。");
         EXPECT_EQ(screen().get("Image3").picture, game.coursePicture(0));
         EXPECT_EQ(line(), "C0を母国とするドライバーは、D5、です。奮闘が期待されます。<次へ>");
         EXPECT_EQ(step(), 95);
@@ -56,10 +56,9 @@ TEST_F(SeasonOpeningTest, LaterSeasonsShowTheCourseRecord) {
     c.recordSeason = "1";
     presentCourse(game, 4);
     EXPECT_EQ(screen().text("Label2"), "  Rd.5C4GP");
-    EXPECT_EQ(screen().text("Label1"), "course 4\r\n・コースレコード：00h01:25:000\r\n"
-                                       "・コースレコード保持ドライバー：D9\r\n"
-                                       "・コースレコード保持コンストラクター：T2/E2\r\n"
-                                       "・記録樹立年：1年目");
+    EXPECT_EQ(
+        screen().text("Label1"),
+        "course 4\r\n・コースレコード：00h01:25:000\r\n・コースレコード保持ドライバー：D9\r\n・コースレコード保持コンストラクター：T2/E2\r\n・記録樹立年：1年目");
     EXPECT_EQ(screen().get("Image3").picture, game.coursePicture(4));
 }
 
@@ -99,8 +98,7 @@ TEST_F(SeasonOpeningTest, IncomeLineClosesAnOpenSettingsWindow) {
         EXPECT_FALSE(game.screens.settings.shown());
         EXPECT_EQ(
             line(),
-            "それでは毎回のレース前やレース結果によって得ることの出来る収入（i）を使ってレース準備"
-            "を行ってください。<次へ>");
+            "それでは毎回のレース前やレース結果によって得ることの出来る収入（i）を使ってレース準備を行ってください。<次へ>");
         EXPECT_EQ(step(), 96);
     }
 }
@@ -114,8 +112,7 @@ TEST_F(SeasonOpeningTest, TheWayToTheCircuit) {
     press();
     EXPECT_EQ(
         line(),
-        "それではレース準備が整いましたら「確認」を押してください。レース（予選・本戦）の開始と"
-        "なります。<<レース>>");
+        "それではレース準備が整いましたら「確認」を押してください。レース（予選・本戦）の開始となります。<<レース>>");
     for (const char* b : kPreparationSet)
         EXPECT_TRUE(screen().enabled(b)) << b;
     EXPECT_EQ(step(), 110);

@@ -126,9 +126,9 @@ TEST_P(TestSigningOrderTest, RivalsBeforeThePlayerTakeTheirTestDriversFirst) {
     size_t before = host.waits.size();
     press();
     EXPECT_EQ(host.waits.size() - before, c.signedAt33);
-    EXPECT_EQ(line(),
-              "それではドライバーの下の選択ボタン「<<」「>>」で選び、「確認」ボタンで契約して"
-              "ください。<選択>");
+    EXPECT_EQ(
+        line(),
+        "それではドライバーの下の選択ボタン「<<」「>>」で選び、「確認」ボタンで契約してください。<選択>");
     EXPECT_EQ(game.mainVars.selectionPending[kPendingTest], 1);
     EXPECT_TRUE(screen().enabled("Command17"));
     EXPECT_EQ(step(), 59);

@@ -30,8 +30,7 @@ TEST_F(WholeNewGameTest, FromTheGreetingToTheCircuit) {
     press(); // 33: teams 0..3 sign drivers 0..7
     EXPECT_EQ(
         line(),
-        "まずはファーストドライバーです。お決めになられましたら「確認」ボタンを押してください。"
-        "<選択> ");
+        "まずはファーストドライバーです。お決めになられましたら「確認」ボタンを押してください。<選択> ");
     ASSERT_TRUE(click("Command7")); // driver 0, taken by T0
     EXPECT_EQ(screen().text("Label5(3)"), "すまないが、すでにT0と契約したよ。");
     press();

@@ -19,8 +19,8 @@ TEST_F(NextSeason, TheSecretaryLeadsThroughTheTalks) {
         {239, "D5と話し合いを行いました。<次へ>"},
         {240, "D22と話し合いを行いました。<次へ>"},
         {241, "それではドライバーとの契約に入ります。<次へ>"},
-        {244, "放出や新規契約が出来るのはテストドライバーのみとなっておりますので、放出したいドライ"
-              "バーはテストドライバーの位置に移動させてください。<次へ>"},
+        {244,
+         "放出や新規契約が出来るのはテストドライバーのみとなっておりますので、放出したいドライバーはテストドライバーの位置に移動させてください。<次へ>"},
     };
     game.state.dialogueStep = 232;
     for (const auto& [step, text] : lines) {
@@ -53,8 +53,9 @@ TEST_F(NextSeason, TheSecretaryLeadsThroughTheTalks) {
     EXPECT_EQ(game.mainVars.contracted[22], 1);
     EXPECT_EQ(game.state.dialogueStep, 247);
     pressOn();
-    EXPECT_EQ(line(), "獲得されたいテストドライバーが別にいましたら、選択して「契約」を押していただ"
-                      "けば契約金次第で獲得できます。<選択>");
+    EXPECT_EQ(
+        line(),
+        "獲得されたいテストドライバーが別にいましたら、選択して「契約」を押していただけば契約金次第で獲得できます。<選択>");
     EXPECT_TRUE(enabled("Command16"));
     EXPECT_TRUE(enabled("Command17"));
     EXPECT_EQ(game.state.dialogueStep, 248);

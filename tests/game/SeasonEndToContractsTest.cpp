@@ -55,8 +55,8 @@ TEST_F(WholeWinter, FromTheLastRaceToTheNextOpening) {
     EXPECT_EQ(host.questions, questions);
     EXPECT_TRUE(saw("それでは私たち、T2の今シーズンの結果を見てみましょう。<次へ>"));
     EXPECT_TRUE(saw("よかった！来シーズンのレギュレーション変更はないとのことですよ！<次へ>"));
-    EXPECT_TRUE(saw("T2のポイントは30ポイントで第2位でした。おめでとうございます！来年も期待できま"
-                    "すよね！<次へ>"));
+    EXPECT_TRUE(saw(
+        "T2のポイントは30ポイントで第2位でした。おめでとうございます！来年も期待できますよね！<次へ>"));
     EXPECT_TRUE(saw("来シーズンは、打倒、T6に向けて頑張っていきましょう！<次へ>"));
     EXPECT_EQ(lines.back(), "ライバルチームに負けていられないですね。<次へ>");
     EXPECT_EQ(host.waits, std::vector<long>(9, 2000)) << "only the rivals' supplier lines pause";

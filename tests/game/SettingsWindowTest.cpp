@@ -170,9 +170,9 @@ TEST_F(SettingsWindowTest, ANameThatCannotBeSavedIsRefused) {
         game.type(kSettingsForm, "Text2", bad);
         ASSERT_TRUE(press("Command13"));
         EXPECT_EQ(game.driver(0).name, before);
-        EXPECT_EQ(game.screens.main.text("Label5(0)"),
-                  "その名前にはセーブできない文字（改行や一部の記号など）が含まれています。名前は変"
-                  "更しませんでした。");
+        EXPECT_EQ(
+            game.screens.main.text("Label5(0)"),
+            "その名前にはセーブできない文字（改行や一部の記号など）が含まれています。名前は変更しませんでした。");
     }
 }
 

@@ -33,8 +33,8 @@ inline constexpr const char* kCannotWrite =
     "セーブできませんでした。前回のセーブデータはそのまま残っています。";
 inline constexpr const char* kUnwritableName =
     "セーブできない文字を含む名前があるため、セーブできませんでした。";
-inline constexpr const char* kRefusedName = "その名前にはセーブできない文字（改行や一部の記号など）"
-                                            "が含まれています。名前は変更しませんでした。";
+inline constexpr const char* kRefusedName =
+    "その名前にはセーブできない文字（改行や一部の記号など）が含まれています。名前は変更しませんでした。";
 } // namespace saveMessages
 
 } // namespace velora

@@ -10,8 +10,7 @@ constexpr ControlDef kSplashControls[] = {
     {"lblProductName", K::Label, "Velora Grand Prix"},
     {"lblVersion", K::Label, "ﾊﾞｰｼﾞｮﾝ 2.2"},
     {"lblWarning", K::Label,
-     "警告：このプログラムは著作権法および国際条約により保護されています。"
-     "このプログラムの全部または一部を無断で複製、配布することは禁じられています。"},
+     "警告：このプログラムは著作権法および国際条約により保護されています。このプログラムの全部または一部を無断で複製、配布することは禁じられています。"},
     {"lblCopyright", K::Label, "Copyright (C) Velora Grand Prix 開発チーム All rights reserved."},
 };
 } // namespace

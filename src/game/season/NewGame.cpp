@@ -109,8 +109,7 @@ void rivalsSignFirst(Game& game) {
         game.mainVars.raceSigningStop = dJinsen(game, 0, kTeams, kRaceDrivers);
     }
     say(game,
-        "まずはファーストドライバーです。お決めになられましたら「確認」ボタンを押してください。"
-        "<選択> ");
+        "まずはファーストドライバーです。お決めになられましたら「確認」ボタンを押してください。<選択> ");
     game.mainVars.selectionPending[kPendingFirst] = 1;
     setButtonsEnabled(game, kFirstDriverPanel, true);
     setStep(game, 40);
@@ -235,8 +234,7 @@ void rivalsSignFirstTest(Game& game) {
             jinsen(game, 0, kTeams, kDrivers - kRaceDrivers, Seat::Test);
     }
     say(game,
-        "それではドライバーの下の選択ボタン「<<」「>>」で選び、「確認」ボタンで契約してください。"
-        "<選択>");
+        "それではドライバーの下の選択ボタン「<<」「>>」で選び、「確認」ボタンで契約してください。<選択>");
     game.mainVars.selectionPending[kPendingTest] = 1;
     setButtonsEnabled(game, kTestDriverPanel, true);
     setStep(game, 59);
@@ -329,9 +327,7 @@ void registerNewGameSteps(Game& game) {
     game.steps.on(14, openTeamChoice);
     talkingStep(
         game, 16,
-        "チームをお選びになられましたら「確認」ボタンを押してください。それではこのままお待ちして"
-        "おります。"
-        "<選択>",
+        "チームをお選びになられましたら「確認」ボタンを押してください。それではこのままお待ちしております。<選択>",
         20);
     game.steps.on(20, buyTeam);
     game.steps.on(22, recordPurchase);
@@ -342,16 +338,13 @@ void registerNewGameSteps(Game& game) {
     talkingStep(
         game, 26,
         "マシン開発やテスト走行に携わるテストドライバーの３人と契約する必要があります。<次へ>", 28);
-    talkingStep(game, 28,
-                "各ドライバーの経歴をお知りになりたいときはドライバーを「<<」「>>"
-                "」で選択して「経歴」を押して"
-                "ください。<次へ>",
-                29);
+    talkingStep(
+        game, 28,
+        "各ドライバーの経歴をお知りになりたいときはドライバーを「<<」「>>」で選択して「経歴」を押してください。<次へ>",
+        29);
     talkingStep(
         game, 29,
-        "やはり強いチームにドライバーの人気が集まりますので、必ずしも契約したいドライバーと契約で"
-        "きる"
-        "訳ではありません。<次へ>",
+        "やはり強いチームにドライバーの人気が集まりますので、必ずしも契約したいドライバーと契約できる訳ではありません。<次へ>",
         30);
     talkingStep(game, 30, "それではドライバーとの契約を始めましょう。<次へ>", 33);
     game.steps.on(33, rivalsSignFirst);
@@ -371,8 +364,7 @@ void registerNewGameSteps(Game& game) {
     game.steps.on(78, showTyre);
     talkingStep(
         game, 80,
-        "タイヤについてもチームの活躍によって得た資金で他のメーカーとも契約できるようになれます。<"
-        "次へ>",
+        "タイヤについてもチームの活躍によって得た資金で他のメーカーとも契約できるようになれます。<次へ>",
         90);
 }
 

@@ -29,16 +29,14 @@ void presentFirstRound(Game& game) {
 void explainIncome(Game& game) {
     if (game.isLoaded(kSettingsForm) && game.screens.settings.shown())
         game.unloadForm(kSettingsForm);
-    say(game, "それでは毎回のレース前やレース結果によって得ることの出来る収入（i）を使ってレース準"
-              "備を行って"
-              "ください。<次へ>");
+    say(game,
+        "それでは毎回のレース前やレース結果によって得ることの出来る収入（i）を使ってレース準備を行ってください。<次へ>");
     setStep(game, 96);
 }
 
 void openPreparation(Game& game) {
-    say(game, "それではレース準備が整いましたら「確認」を押してください。レース（予選・本戦）の開始"
-              "となります。"
-              "<<レース>>");
+    say(game,
+        "それではレース準備が整いましたら「確認」を押してください。レース（予選・本戦）の開始となります。<<レース>>");
     setButtonsEnabled(game, kPreparationSet, true);
     setStep(game, 110);
 }
@@ -71,9 +69,7 @@ void registerSeasonOpeningSteps(Game& game) {
     talkingStep(game, 99, "シャーシ、エンジン、タイヤの開発となります。（１０i）<次へ>", 100);
     talkingStep(
         game, 100,
-        "テストドライバーとともにレース準備を進めてください。テストドライバーもその内、成長してい"
-        "くはず"
-        "です。<次へ>",
+        "テストドライバーとともにレース準備を進めてください。テストドライバーもその内、成長していくはずです。<次へ>",
         102);
     talkingStep(game, 102,
                 "尚、ご判断次第でテストドライバーをレースに出場させることも可能です。<次へ>", 105);

@@ -149,11 +149,9 @@ std::string finalRankingLine(Game& game, Subject subject) {
     if (c.countAhead == 0) {
         if (subject == Subject::Team)
             return "やりました!" + self.name + "のポイントは" + points +
-                   "ポイントででコンストラクターズチャンピオンです！　来年に向けての契約も楽しみで"
-                   "すね！<次へ>";
+                   "ポイントででコンストラクターズチャンピオンです！　来年に向けての契約も楽しみですね！<次へ>";
         return "やりました！" + self.name + "のポイントは" + points +
-               "ポイントでドライバーズチャンピオンです！　すごいですね。来年も私たちのチームで頑張"
-               "りましょうね！<次へ>";
+               "ポイントでドライバーズチャンピオンです！　すごいですね。来年も私たちのチームで頑張りましょうね！<次へ>";
     }
     const std::string head =
         self.name + "のポイントは" + points + "ポイントで第" + num(c.countAhead + 1) + "位でした。";
