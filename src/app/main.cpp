@@ -1,34 +1,43 @@
 // Velora Grand Prix: opens the splash, builds the opening world and hands over to
 // the management screen; from then on the game lives in the window event loop.
+#include "GameFolders.h"
 #include "QtHost.h"
 #include "Theme.h"
 #include "WindowManager.h"
 #include "data/StartUp.h"
 
 #include <QApplication>
-#include <QDir>
-#include <QFileInfo>
 #include <QIcon>
-#include <QStandardPaths>
+
+#include <cstdio>
+#include <cstring>
 
 namespace {
 
-// The save file lives beside the program; an installed copy usually cannot write
-// there, and then it lives in the player's data folder.
-std::string saveFolderFor(const QString& programFolder) {
-    if (QFileInfo(programFolder).isWritable())
-        return programFolder.toStdString();
-    QString data = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-    QDir().mkpath(data);
-    return data.toStdString();
+// Answers --version and --help without opening a window; false when the game should
+// start.
+bool answeredOption(int argc, char* argv[]) {
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--version") == 0) {
+            std::printf("velora %s\n", VELORA_VERSION);
+            return true;
+        }
+        if (std::strcmp(argv[i], "--help") == 0) {
+            std::printf("usage: velora [--version] [--help]\n"
+                        "Starts Velora Grand Prix. See velora(6).\n");
+            return true;
+        }
+    }
+    return false;
 }
 
 } // namespace
 
 int main(int argc, char* argv[]) {
+    if (answeredOption(argc, argv))
+        return 0;
     QApplication app(argc, argv);
-    app.setApplicationName(QStringLiteral("Velora Grand Prix"));
-    app.setOrganizationName(QStringLiteral("Velora"));
+    velora::nameApplication();
     // The game's own windows decide when the program ends.
     app.setQuitOnLastWindowClosed(false);
     velora::applyTheme(app);
@@ -39,10 +48,13 @@ int main(int argc, char* argv[]) {
     host.setDialogParent([&windows] { return windows.activeWindow(); });
     host.setCloseAllWindows([&windows] { windows.closeAll(); });
 
-    const QString programFolder = QCoreApplication::applicationDirPath();
-    game.state.saveFolder = saveFolderFor(programFolder);
-    app.setWindowIcon(QIcon(programFolder + QStringLiteral("/pic/f20.ico")));
-    velora::startUp(game, programFolder.toStdString());
+    const velora::GameFolders folders =
+        velora::locateGameFolders(QCoreApplication::applicationDirPath());
+    game.state.saveFolder = folders.saveFolder.toStdString();
+    // Installed, the menu's icon; from the build folder, the flag among the pictures.
+    app.setWindowIcon(QIcon::fromTheme(QStringLiteral("velora"),
+                                       QIcon(folders.gameFolder + QStringLiteral("/pic/f20.ico"))));
+    velora::startUp(game, folders.gameFolder.toStdString());
     if (host.ended())
         return 0;
     return app.exec();

@@ -1,9 +1,12 @@
 // Draws every picture the game shows and writes them into one folder.
 //
 //   picture-maker OUTPUT_FOLDER
+//   picture-maker --hicolor ICON_FOLDER   (the menu icon, HicolorIcons.cpp)
 //
 // All art is made here with QPainter. Qt writes the JPEG files; the GIF and ICO files are
 // written by the small encoders below, and every GIF is read back with Qt to check it.
+
+#include "HicolorIcons.h"
 
 #include <QDir>
 #include <QFile>
@@ -26,6 +29,7 @@
 #include <functional>
 #include <numeric>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -2577,8 +2581,11 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
+    if (argc == 3 && std::string_view(argv[1]) == "--hicolor")
+        return writeHicolorIcons(QString::fromLocal8Bit(argv[2])) == 0 ? 0 : 1;
     if (argc != 2) {
-        std::fprintf(stderr, "usage: picture-maker OUTPUT_FOLDER\n");
+        std::fprintf(stderr, "usage: picture-maker OUTPUT_FOLDER\n"
+                             "       picture-maker --hicolor ICON_FOLDER\n");
         return 2;
     }
     const QString dir = QString::fromLocal8Bit(argv[1]);
