@@ -1,5 +1,5 @@
-# Runs one checker (COMMAND, a list) on an installed file; its output is shown when it
-# complains.
+# Runs one checker (TOOL with ARGS) on an installed file (ROOT/FILE) and shows what it
+# says; a complaint fails the test.
 cmake_minimum_required(VERSION 3.25)
 if(NOT EXISTS "${TOOL}")
     message(FATAL_ERROR "${TOOL_NAME} is missing: scripts/install-deps.sh installs it")
