@@ -23,10 +23,14 @@ public:
     QWidget* control(const std::string& name) const;
     // The game is over: the close box no longer asks the game.
     void closeForGood();
+    // Scales the window down to the free area of its screen when it is too large
+    // there, and puts it at its place (or in the middle when the game gave none).
+    void fitOnScreen();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
@@ -38,6 +42,9 @@ private:
     void syncAll();
     void syncWindow(Change change);
     void showPicture(const std::string& name);
+    void recordPlace();
+    QPoint modelPlace() const;
+    QRect availableArea(QPoint at) const;
 
     Game& game_;
     ScreenModel& model_;
