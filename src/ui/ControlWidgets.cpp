@@ -1,5 +1,7 @@
 #include "ControlWidgets.h"
 
+#include "Theme.h"
+
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -80,19 +82,16 @@ void syncItems(QComboBox* combo, const Control& c) {
     combo->setPlaceholderText(qs(c.text));
 }
 
-bool isLight(uint32_t rgb) {
-    const double r = (rgb >> 16) & 0xFF, g = (rgb >> 8) & 0xFF, b = rgb & 0xFF;
-    return 0.299 * r + 0.587 * g + 0.114 * b > 150.0;
-}
-
+// The game's colours are shown in the theme's shades, and text on a coloured
+// background takes whichever of dark or light reads best on it.
 void syncColors(QWidget* w, const Control& c) {
     QString style;
     if (c.backColor != kDefaultColor)
-        style += QStringLiteral("background-color: %1;").arg(colorName(c.backColor));
+        style += QStringLiteral("background-color: %1;").arg(colorName(screenShade(c.backColor)));
     if (c.foreColor != kDefaultColor)
         style += QStringLiteral("color: %1;").arg(colorName(c.foreColor));
-    else if (c.backColor != kDefaultColor && isLight(c.backColor))
-        style += QStringLiteral("color: #111111;"); // the theme's light text would vanish
+    else if (c.backColor != kDefaultColor)
+        style += QStringLiteral("color: %1;").arg(colorName(textColorOn(screenShade(c.backColor))));
     if (w->styleSheet() != style)
         w->setStyleSheet(style);
 }

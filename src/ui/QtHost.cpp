@@ -1,5 +1,7 @@
 #include "QtHost.h"
 
+#include "QuestionBox.h"
+
 #include <QApplication>
 #include <QEventLoop>
 #include <QMessageBox>
@@ -28,10 +30,8 @@ void QtHost::pauseWithoutEvents(long ms) {
 
 bool QtHost::askYesNo(const std::string& question) {
     QWidget* parent = dialogParent_ ? dialogParent_() : nullptr;
-    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Velora Grand Prix"),
-                    QString::fromStdString(question), QMessageBox::Yes | QMessageBox::No, parent);
-    box.setDefaultButton(QMessageBox::Yes);
-    return box.exec() == QMessageBox::Yes;
+    auto box = makeQuestionBox(QString::fromStdString(question), parent);
+    return box->exec() == QMessageBox::Yes;
 }
 
 double QtHost::secondsSinceMidnight() {
