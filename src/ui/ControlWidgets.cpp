@@ -4,6 +4,7 @@
 
 #include <QComboBox>
 #include <QGroupBox>
+#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -190,6 +191,9 @@ void applyControlState(QWidget* w, const Control& c, bool alwaysHidden) {
     syncColors(w, c);
 }
 
+// A picture drawn for the screen's real pixels: on a 2x screen a label of 100
+// logical pixels shows 200 pixels of the picture. An icon file holds several sizes,
+// and Qt picks the one nearest the size needed.
 void showPictureFile(QWidget* w, const std::string& path) {
     auto* label = qobject_cast<QLabel*>(w);
     if (!label)
@@ -198,17 +202,24 @@ void showPictureFile(QWidget* w, const std::string& path) {
         label->clear();
         return;
     }
-    QPixmap pixmap;
     const QString key = qs(path);
-    if (!QPixmapCache::find(key, &pixmap)) {
+    const qreal ratio = label->devicePixelRatioF();
+    const QSize target = label->size() * ratio;
+    QPixmap pixmap;
+    if (key.endsWith(QLatin1String(".ico"), Qt::CaseInsensitive)) {
+        pixmap = QIcon(key).pixmap(target);
+    } else if (!QPixmapCache::find(key, &pixmap)) {
         pixmap.load(key);
         QPixmapCache::insert(key, pixmap);
     }
-    if (pixmap.isNull()) {
+    if (pixmap.isNull() || target.isEmpty()) {
         label->clear();
         return;
     }
-    label->setPixmap(pixmap.scaled(label->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    pixmap.setDevicePixelRatio(1.0);
+    QPixmap shown = pixmap.scaled(target, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    shown.setDevicePixelRatio(ratio);
+    label->setPixmap(shown);
 }
 
 } // namespace velora
