@@ -4,7 +4,6 @@
 
 #include <QApplication>
 #include <QEventLoop>
-#include <QMessageBox>
 #include <QThread>
 #include <QTime>
 #include <QTimer>
@@ -30,8 +29,8 @@ void QtHost::pauseWithoutEvents(long ms) {
 
 bool QtHost::askYesNo(const std::string& question) {
     QWidget* parent = dialogParent_ ? dialogParent_() : nullptr;
-    auto box = makeQuestionBox(QString::fromStdString(question), parent);
-    return box->exec() == QMessageBox::Yes;
+    QuestionBox box(QString::fromStdString(question), parent);
+    return box.ask();
 }
 
 double QtHost::secondsSinceMidnight() {

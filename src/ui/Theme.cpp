@@ -36,10 +36,11 @@ QListWidget, QComboBox, QLineEdit { background: #0c1628; border: 1px solid #4664
 QListWidget:disabled, QComboBox:disabled, QLineEdit:disabled { color: #b4bdcc; }
 QComboBox QAbstractItemView { background: #0c1628; color: #e9eef7; selection-background-color: #2d4a78; }
 QLabel:disabled { color: #b4bdcc; }
-QMessageBox { background: #17243b; border: 2px solid #c9b458; }
-QMessageBox QLabel#qt_msgbox_label { color: #ffffff; font-size: 16pt; padding: 10px 14px; min-width: 18em; }
-QMessageBox QPushButton { font-size: 13pt; min-width: 6em; min-height: 1.6em; padding: 4px 14px; }
-QMessageBox QPushButton:default { background: #b8322a; border-color: #ff9b8f; font-weight: bold; }
+QDialog#question { background: #17243b; border: 2px solid #c9b458; }
+QDialog#question QLabel { color: #ffffff; }
+QDialog#question QPushButton { padding: 5px 16px; }
+QDialog#question QPushButton:default { background: #b8322a; border-color: #ff9b8f; font-weight: bold; }
+QMessageBox { background: #17243b; }
 QToolTip { background: #0c1628; color: #e9eef7; border: 1px solid #46648f; }
 )";
 

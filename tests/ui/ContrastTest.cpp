@@ -165,7 +165,7 @@ TEST_F(Contrast, TheQuestionBoxIsReadable) {
     box->show();
     expectReadable(box.get(), 3);
     // Large enough to read at a glance.
-    auto* question = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    auto* question = box->findChild<QLabel*>(QStringLiteral("questionText"));
     ASSERT_NE(question, nullptr);
     EXPECT_GE(QFontInfo(question->font()).pixelSize(), 1.4 * QFontInfo(main.font()).pixelSize());
 }
