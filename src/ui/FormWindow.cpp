@@ -186,11 +186,11 @@ void FormWindow::syncWindow(Change change) {
     if (change == Change::WindowCaption) {
         setWindowTitle(model_.caption().empty() ? QStringLiteral("Velora Grand Prix")
                                                 : qs(model_.caption()));
-    } else if (change == Change::WindowPosition) {
-        QPoint place = modelPlace();
-        if (model_.left() != 0 || model_.top() != 0)
-            place = placeInside(place, size(), availableArea(place));
-        if (place != pos() && (model_.left() != 0 || model_.top() != 0))
+    } else if (change == Change::WindowPosition && !recordingPlace_ &&
+               (model_.left() != 0 || model_.top() != 0)) {
+        // The game placed the window: kept on the screen, should the place be off it.
+        const QPoint place = placeInside(modelPlace(), size(), availableArea(modelPlace()));
+        if (place != pos())
             move(place);
     }
     // Showing and hiding is the window manager's work.
@@ -214,8 +214,11 @@ void FormWindow::showEvent(QShowEvent* event) {
     recordPlace();
 }
 
+// Where the player put the window is where it stays, even partly off the screen.
 void FormWindow::recordPlace() {
+    recordingPlace_ = true;
     model_.setPosition(y() * kTwipsPerPixel, x() * kTwipsPerPixel);
+    recordingPlace_ = false;
 }
 
 void FormWindow::closeEvent(QCloseEvent* event) {

@@ -55,6 +55,7 @@ private:
     QSize designSize_;     // the size the layout is drawn for; the window scales from it
     bool syncing_ = false; // model → widget updates must not echo back as user actions
     bool closingForGood_ = false;
+    bool recordingPlace_ = false; // the window's own place going to the model, not a request
 };
 
 } // namespace velora

@@ -67,14 +67,26 @@ TEST_F(Fixture, TheMainWindowsRealPlaceIsKnownFromTheFirstPressOfConfirm) {
     FormWindow& main = windows.window(kMainForm);
     ASSERT_NE(main.pos(), QPoint(0, 0)) << "the main window should open away from the corner";
     ASSERT_TRUE(game.click(kMainForm, "Command23"));
-    EXPECT_EQ(game.state.mainLeft, main.x() * 15);
-    EXPECT_EQ(game.state.mainTop, main.y() * 15);
+    // Twips, fifteen to a pixel; the offscreen platform may count the window's thin
+    // border in its place or not.
+    const QPoint stored(game.state.mainLeft / 15, game.state.mainTop / 15);
+    EXPECT_LE((stored - main.pos()).manhattanLength(), 4)
+        << stored.x() << "," << stored.y() << " for " << main.x() << "," << main.y();
 
     // The points window opens 200 twips (13 pixels) below and right of it, give or
     // take the border the window system draws around it.
     game.showForm(kPointsForm);
     const QPoint offset = windows.window(kPointsForm).pos() - (main.pos() + QPoint(13, 13));
     EXPECT_LE(offset.manhattanLength(), 4) << offset.x() << "," << offset.y();
+}
+
+TEST_F(Fixture, AWindowThePlayerMovesPartlyOffTheScreenStaysThere) {
+    FormWindow& main = windows.window(kMainForm);
+    main.move(-300, 40);
+    EXPECT_EQ(main.pos(), QPoint(-300, 40));
+    ASSERT_TRUE(game.click(kMainForm, "Command23"));
+    EXPECT_EQ(game.state.mainLeft, -300 * 15);
+    EXPECT_EQ(game.state.mainTop, 40 * 15);
 }
 
 } // namespace
