@@ -5,6 +5,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace velora {
 namespace {
 
@@ -27,7 +29,10 @@ QuestionBox::QuestionBox(const QString& question, QWidget* parent) : QDialog(par
     text->setFont(scaledFont(font(), 1.5));
     text->setWordWrap(true);
     text->setAlignment(Qt::AlignCenter);
-    text->setMinimumWidth(text->fontMetrics().averageCharWidth() * 24);
+    // One line up to thirty characters; a longer question wraps at that width.
+    const QFontMetrics metrics(text->font());
+    text->setMinimumWidth(std::min(metrics.horizontalAdvance(question) + 2,
+                                   metrics.horizontalAdvance(QString(30, QChar(0x3042)))));
 
     auto* yes = new QPushButton(QStringLiteral("はい"), this);
     auto* no = new QPushButton(QStringLiteral("いいえ"), this);
