@@ -19,6 +19,8 @@ public:
     FormWindow(Game& game, ScreenModel& model, const WindowLayout& layout);
 
     ScreenModel& model() { return model_; }
+    // The size the window's layout is drawn for.
+    QSize designSize() const { return designSize_; }
     // The widget of a control, or nullptr.
     QWidget* control(const std::string& name) const;
     // The game is over: the close box no longer asks the game.

@@ -57,7 +57,7 @@ QPalette darkPalette() {
         p.setColor(group, QPalette::Text, text);
         p.setColor(group, QPalette::Button, QColor("#2d4a78"));
         p.setColor(group, QPalette::ButtonText, text);
-        p.setColor(group, QPalette::Highlight, QColor("#2d4a78"));
+        p.setColor(group, QPalette::Highlight, QColor("#3d6fd1")); // slider grooves, selections
         p.setColor(group, QPalette::HighlightedText, Qt::white);
         p.setColor(group, QPalette::ToolTipBase, base);
         p.setColor(group, QPalette::ToolTipText, text);

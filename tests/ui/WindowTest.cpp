@@ -159,8 +159,11 @@ TEST_F(Fixture, SavesScreenshotsWhenAsked) {
     const QString dir = qEnvironmentVariable("VELORA_SCREENSHOT_DIR");
     if (dir.isEmpty())
         GTEST_SKIP() << "set VELORA_SCREENSHOT_DIR to save screenshots";
+    // At the size each window is designed for, whatever the offscreen screen's size.
     auto save = [&](const std::string& form, const QString& name) {
-        windows.window(form).grab().save(dir + "/" + name + ".png");
+        FormWindow& w = windows.window(form);
+        w.resize(w.designSize());
+        w.grab().save(dir + "/" + name + ".png");
     };
     for (ScreenModel* model : game.screens.all())
         save(model->formName(), QString::fromStdString(model->formName()));
