@@ -1,7 +1,10 @@
 #include "ControlWidgets.h"
 
+#include "Theme.h"
+
 #include <QComboBox>
 #include <QGroupBox>
+#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -80,19 +83,16 @@ void syncItems(QComboBox* combo, const Control& c) {
     combo->setPlaceholderText(qs(c.text));
 }
 
-bool isLight(uint32_t rgb) {
-    const double r = (rgb >> 16) & 0xFF, g = (rgb >> 8) & 0xFF, b = rgb & 0xFF;
-    return 0.299 * r + 0.587 * g + 0.114 * b > 150.0;
-}
-
+// The game's colours are shown in the theme's shades, and text on a coloured
+// background takes whichever of dark or light reads best on it.
 void syncColors(QWidget* w, const Control& c) {
     QString style;
     if (c.backColor != kDefaultColor)
-        style += QStringLiteral("background-color: %1;").arg(colorName(c.backColor));
+        style += QStringLiteral("background-color: %1;").arg(colorName(screenShade(c.backColor)));
     if (c.foreColor != kDefaultColor)
         style += QStringLiteral("color: %1;").arg(colorName(c.foreColor));
-    else if (c.backColor != kDefaultColor && isLight(c.backColor))
-        style += QStringLiteral("color: #111111;"); // the theme's light text would vanish
+    else if (c.backColor != kDefaultColor)
+        style += QStringLiteral("color: %1;").arg(colorName(textColorOn(screenShade(c.backColor))));
     if (w->styleSheet() != style)
         w->setStyleSheet(style);
 }
@@ -191,6 +191,9 @@ void applyControlState(QWidget* w, const Control& c, bool alwaysHidden) {
     syncColors(w, c);
 }
 
+// A picture drawn for the screen's real pixels: on a 2x screen a label of 100
+// logical pixels shows 200 pixels of the picture. An icon file holds several sizes,
+// and Qt picks the one nearest the size needed.
 void showPictureFile(QWidget* w, const std::string& path) {
     auto* label = qobject_cast<QLabel*>(w);
     if (!label)
@@ -199,17 +202,24 @@ void showPictureFile(QWidget* w, const std::string& path) {
         label->clear();
         return;
     }
-    QPixmap pixmap;
     const QString key = qs(path);
-    if (!QPixmapCache::find(key, &pixmap)) {
+    const qreal ratio = label->devicePixelRatioF();
+    const QSize target = label->size() * ratio;
+    QPixmap pixmap;
+    if (key.endsWith(QLatin1String(".ico"), Qt::CaseInsensitive)) {
+        pixmap = QIcon(key).pixmap(target);
+    } else if (!QPixmapCache::find(key, &pixmap)) {
         pixmap.load(key);
         QPixmapCache::insert(key, pixmap);
     }
-    if (pixmap.isNull()) {
+    if (pixmap.isNull() || target.isEmpty()) {
         label->clear();
         return;
     }
-    label->setPixmap(pixmap.scaled(label->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    pixmap.setDevicePixelRatio(1.0);
+    QPixmap shown = pixmap.scaled(target, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    shown.setDevicePixelRatio(ratio);
+    label->setPixmap(shown);
 }
 
 } // namespace velora

@@ -1,14 +1,17 @@
 #include "FormWindow.h"
 
 #include "ControlWidgets.h"
+#include "ScreenFit.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScreen>
 #include <QSlider>
 
 #include <algorithm>
@@ -59,6 +62,25 @@ QWidget* FormWindow::control(const std::string& name) const {
 void FormWindow::closeForGood() {
     closingForGood_ = true;
     close();
+}
+
+QRect FormWindow::availableArea(QPoint at) const {
+    QScreen* s = QGuiApplication::screenAt(at);
+    if (!s)
+        s = QGuiApplication::primaryScreen();
+    return s ? s->availableGeometry() : QRect(QPoint(0, 0), size());
+}
+
+void FormWindow::fitOnScreen() {
+    const bool placed = model_.left() != 0 || model_.top() != 0;
+    const QPoint wanted = modelPlace();
+    const QRect area = availableArea(wanted);
+    resize(sizeToFit(size(), minimumSize(), area.size()));
+    move(placed ? placeInside(wanted, size(), area) : centredIn(size(), area));
+}
+
+QPoint FormWindow::modelPlace() const {
+    return {model_.left() / kTwipsPerPixel, model_.top() / kTwipsPerPixel};
 }
 
 void FormWindow::buildControls() {
@@ -164,9 +186,11 @@ void FormWindow::syncWindow(Change change) {
     if (change == Change::WindowCaption) {
         setWindowTitle(model_.caption().empty() ? QStringLiteral("Velora Grand Prix")
                                                 : qs(model_.caption()));
-    } else if (change == Change::WindowPosition) {
-        QPoint place(model_.left() / kTwipsPerPixel, model_.top() / kTwipsPerPixel);
-        if (place != pos() && (model_.left() != 0 || model_.top() != 0))
+    } else if (change == Change::WindowPosition && !recordingPlace_ &&
+               (model_.left() != 0 || model_.top() != 0)) {
+        // The game placed the window: kept on the screen, should the place be off it.
+        const QPoint place = placeInside(modelPlace(), size(), availableArea(modelPlace()));
+        if (place != pos())
             move(place);
     }
     // Showing and hiding is the window manager's work.
@@ -180,7 +204,21 @@ void FormWindow::resizeEvent(QResizeEvent* event) {
 void FormWindow::moveEvent(QMoveEvent* event) {
     QWidget::moveEvent(event);
     if (isVisible())
-        model_.setPosition(y() * kTwipsPerPixel, x() * kTwipsPerPixel);
+        recordPlace();
+}
+
+// A window placed before it is shown got its move event while hidden: its place is
+// read again once it is on the screen, so the game knows it from the start.
+void FormWindow::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    recordPlace();
+}
+
+// Where the player put the window is where it stays, even partly off the screen.
+void FormWindow::recordPlace() {
+    recordingPlace_ = true;
+    model_.setPosition(y() * kTwipsPerPixel, x() * kTwipsPerPixel);
+    recordingPlace_ = false;
 }
 
 void FormWindow::closeEvent(QCloseEvent* event) {

@@ -19,14 +19,20 @@ public:
     FormWindow(Game& game, ScreenModel& model, const WindowLayout& layout);
 
     ScreenModel& model() { return model_; }
+    // The size the window's layout is drawn for.
+    QSize designSize() const { return designSize_; }
     // The widget of a control, or nullptr.
     QWidget* control(const std::string& name) const;
     // The game is over: the close box no longer asks the game.
     void closeForGood();
+    // Scales the window down to the free area of its screen when it is too large
+    // there, and puts it at its place (or in the middle when the game gave none).
+    void fitOnScreen();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
@@ -38,6 +44,9 @@ private:
     void syncAll();
     void syncWindow(Change change);
     void showPicture(const std::string& name);
+    void recordPlace();
+    QPoint modelPlace() const;
+    QRect availableArea(QPoint at) const;
 
     Game& game_;
     ScreenModel& model_;
@@ -48,6 +57,7 @@ private:
     QSize designSize_;     // the size the layout is drawn for; the window scales from it
     bool syncing_ = false; // model → widget updates must not echo back as user actions
     bool closingForGood_ = false;
+    bool recordingPlace_ = false; // the window's own place going to the model, not a request
 };
 
 } // namespace velora

@@ -1,8 +1,9 @@
 #include "QtHost.h"
 
+#include "QuestionBox.h"
+
 #include <QApplication>
 #include <QEventLoop>
-#include <QMessageBox>
 #include <QThread>
 #include <QTime>
 #include <QTimer>
@@ -28,10 +29,8 @@ void QtHost::pauseWithoutEvents(long ms) {
 
 bool QtHost::askYesNo(const std::string& question) {
     QWidget* parent = dialogParent_ ? dialogParent_() : nullptr;
-    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Velora Grand Prix"),
-                    QString::fromStdString(question), QMessageBox::Yes | QMessageBox::No, parent);
-    box.setDefaultButton(QMessageBox::Yes);
-    return box.exec() == QMessageBox::Yes;
+    QuestionBox box(QString::fromStdString(question), parent);
+    return box.ask();
 }
 
 double QtHost::secondsSinceMidnight() {

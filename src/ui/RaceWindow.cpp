@@ -211,7 +211,7 @@ const Decoration kDecorations[] = {
 } // namespace
 
 const WindowLayout& RaceWindow::layout() {
-    static const WindowLayout layout{{1280, 800}, kPlacements, kDecorations, {960, 600}};
+    static const WindowLayout layout{{1280, 800}, kPlacements, kDecorations, {640, 400}};
     return layout;
 }
 

@@ -7,7 +7,6 @@
 #include "SplashWindow.h"
 
 #include <QApplication>
-#include <QScreen>
 
 namespace velora {
 namespace {
@@ -22,13 +21,6 @@ std::unique_ptr<FormWindow> makeWindow(Game& game, const std::string& form) {
     if (form == kSettingsForm)
         return std::make_unique<SettingsWindow>(game);
     return std::make_unique<PointsWindow>(game);
-}
-
-void centreOnScreen(QWidget& w) {
-    if (QScreen* screen = QGuiApplication::primaryScreen()) {
-        QRect area = screen->availableGeometry();
-        w.move(area.center() - QPoint(w.width() / 2, w.height() / 2));
-    }
 }
 
 } // namespace
@@ -47,10 +39,7 @@ FormWindow& WindowManager::window(const std::string& form) {
     auto& slot = windows_[form];
     if (!slot) {
         slot = makeWindow(game_, form);
-        // A window the game has not placed yet opens in the middle of the screen.
-        ScreenModel& model = game_.screens.byName(form);
-        if (model.top() == 0 && model.left() == 0)
-            centreOnScreen(*slot);
+        slot->fitOnScreen();
     }
     return *slot;
 }

@@ -1,6 +1,7 @@
 // The owner's orders during the race: pace levels, their crashes, and pit requests.
 #include "RaceFixture.h"
 #include "race/Orders.h"
+#include "race/RaceCars.h"
 #include "race/RaceLap.h"
 #include "race/RaceWeekend.h"
 
@@ -49,6 +50,12 @@ TEST_F(RaceOrders, FivePaceOrdersEitherWayCrashTheCar) {
         EXPECT_EQ(game.race.carState[car], 1);
         EXPECT_EQ(game.race.eventCode[car], 40);
         EXPECT_EQ(game.state.retireCause[car], c.cause);
+        // The crashed car's orders go dark at once; the other car's stay live while it runs.
+        for (const char* b : kOrderButtons[c.seat])
+            EXPECT_FALSE(game.screens.race.enabled(b)) << b;
+        const int other = 1 - c.seat;
+        for (const char* b : kOrderButtons[other])
+            EXPECT_EQ(game.screens.race.enabled(b), game.race.carState[other] == 0) << b;
     }
     EXPECT_EQ(game.race.orderLevel1, 5);
     EXPECT_EQ(game.race.orderLevel2, -5);

@@ -90,6 +90,34 @@ TEST_F(RaceQualifying, PlayersPoleAndTheSecondDriverBeatingTheFirst) {
     EXPECT_EQ(game.state.raceDriverNos[1], 1);
 }
 
+// After seat exchanges and the test-driver shuffle, the records in entries 0 and 1
+// (the player's cars) carry other driver numbers, and a rival's car number can equal
+// one of the player's driver numbers. The pole is the player's by driver number.
+TEST_F(RaceQualifying, PoleLineGoesByTheDriversNumberNotTheCarNumber) {
+    game.driver(0).driverNo = 7;
+    game.driver(1).driverNo = 3;
+    game.driver(3).driverNo = 12;
+    game.driver(7).driverNo = 0;
+    const std::pair<int, const char*> cases[] = {
+        {0, "やりましたねぇ～。ポールポジションは、なんとFERRYのアーベルです。"},
+        {1, "やりましたねぇ～。ポールポジションは、なんとFERRYのロドリゴです。"},
+        {3, "予選1位はWILLSのブレンナー。"},
+        {7, "予選1位はRENOのフォンタナ。"},
+    };
+    for (auto [poleCar, line] : cases) {
+        SCOPED_TRACE(poleCar);
+        commentary.clear();
+        host.waits.clear();
+        std::vector<float> draws(20, 0.5f);
+        draws[poleCar] = 0.0f;
+        qualify(draws);
+        EXPECT_EQ(game.state.raceDriverNos[0], 7);
+        EXPECT_EQ(game.state.raceDriverNos[1], 3);
+        ASSERT_FALSE(commentary.empty());
+        EXPECT_EQ(commentary[0], line);
+    }
+}
+
 TEST(RaceQualifyingRadio, LineBySlot) {
     const char* points = "得点圏内だ。表彰台を目差すか、戦略的にポイントを稼ぐかの判断はまかせる。";
     const char* last = "なんとしてでもチームのために得点圏内に入り込まなくては・・・。";

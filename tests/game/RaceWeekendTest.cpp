@@ -4,6 +4,7 @@
 #include "RaceFixture.h"
 #include "race/RaceLap.h"
 
+#include <algorithm>
 #include <numeric>
 
 namespace velora::test {
@@ -128,8 +129,8 @@ TEST_F(RaceWeekend, PreparationClearsTheCarsButKeepsWhatCarriesOver) {
         EXPECT_EQ(race.tyreWear[k], 0);
         for (int row = 0; row < 80; ++row)
             ASSERT_EQ(race.positionHistory[row][k], 0) << row;
-        // A stop asked for after the last lap's incidents is served in the next race.
-        EXPECT_EQ(race.pitRequest[k], 1);
+        // A stop still asked for when the last race ended is dropped with it.
+        EXPECT_EQ(race.pitRequest[k], 0);
         EXPECT_EQ(race.pittedNow[k], 1);
     }
     for (int i = 0; i < 30; ++i) {
@@ -143,6 +144,25 @@ TEST_F(RaceWeekend, PreparationClearsTheCarsButKeepsWhatCarriesOver) {
     EXPECT_EQ(race.bestLap1, 84000); // set afresh on the first lap
     EXPECT_EQ(race.bestLap2, 85000);
     EXPECT_EQ(game.state.retireCause[4], "エンジン");
+}
+
+TEST_F(RaceWeekend, StopsStillAskedForWhenARaceEndsAreNotServedInTheNext) {
+    game.click(kRaceForm, "Command2");
+    // Asked for in the last seconds of the race, or for cars that had retired.
+    for (int k = 0; k < 20; ++k)
+        game.race.pitRequest[k] = 1;
+
+    host.waits.clear();
+    int stopsOnLapOne = -1, runningAfterLapOne = 0;
+    host.duringWait[kFirstLapWait + 19] = [&] {
+        stopsOnLapOne = std::accumulate(game.race.pitCount.begin(), game.race.pitCount.end(), 0);
+        runningAfterLapOne = static_cast<int>(
+            std::count(game.race.carState.begin(), game.race.carState.begin() + 20, 0));
+    };
+    game.showForm(kRaceForm);
+    game.click(kRaceForm, "Command2");
+    EXPECT_GT(runningAfterLapOne, 0);
+    EXPECT_EQ(stopsOnLapOne, 0); // no team plans a stop on the first lap
 }
 
 TEST_F(RaceWeekend, SliderChangesTheVeryNextWait) {

@@ -3,13 +3,11 @@
 // waits keep the windows alive without burning the processor.
 #include "MainWindow.h"
 #include "PointsWindow.h"
-#include "QtHost.h"
 #include "RaceWindow.h"
 #include "SettingsWindow.h"
 #include "SplashWindow.h"
 #include "Theme.h"
-#include "WindowManager.h"
-#include "data/StartUp.h"
+#include "UiFixture.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -27,36 +25,6 @@
 
 namespace velora {
 namespace {
-
-// Real waits and windows; questions answered from a queue instead of a message box.
-class TestHost : public QtHost {
-public:
-    std::deque<bool> answers;
-    std::vector<std::string> questions;
-    bool shortWaits = false; // for scenes played only to be looked at
-    void pauseWithoutEvents(long) override {}
-    std::function<void(int)> onWait; // told the running number of each wait
-    int waitCount = 0;
-    void waitMs(long ms) override {
-        QtHost::waitMs(shortWaits ? std::min(ms, 1L) : ms);
-        if (onWait)
-            onWait(++waitCount);
-    }
-    bool askYesNo(const std::string& q) override {
-        questions.push_back(q);
-        bool a = !answers.empty() && answers.front();
-        if (!answers.empty())
-            answers.pop_front();
-        return a;
-    }
-};
-
-struct Fixture : ::testing::Test {
-    TestHost host;
-    Game game{host};
-    WindowManager windows{game};
-    void SetUp() override { startUp(game, QCoreApplication::applicationDirPath().toStdString()); }
-};
 
 TEST_F(Fixture, EveryWindowHasAWidgetNamedForEachOfItsControls) {
     for (ScreenModel* model : game.screens.all()) {
@@ -191,37 +159,16 @@ TEST_F(Fixture, SavesScreenshotsWhenAsked) {
     const QString dir = qEnvironmentVariable("VELORA_SCREENSHOT_DIR");
     if (dir.isEmpty())
         GTEST_SKIP() << "set VELORA_SCREENSHOT_DIR to save screenshots";
+    // At the size each window is designed for, whatever the offscreen screen's size.
     auto save = [&](const std::string& form, const QString& name) {
-        windows.window(form).grab().save(dir + "/" + name + ".png");
+        FormWindow& w = windows.window(form);
+        w.resize(w.designSize());
+        w.grab().save(dir + "/" + name + ".png");
     };
     for (ScreenModel* model : game.screens.all())
         save(model->formName(), QString::fromStdString(model->formName()));
 
-    // A new game played up to the first race preparation.
-    host.shortWaits = true;
-    auto confirmUntil = [&](int step) {
-        for (int i = 0; i < 200 && game.state.dialogueStep != step; ++i)
-            game.click(kMainForm, "Command23");
-    };
-    confirmUntil(20);
-    for (int i = 0; i < 3; ++i)
-        game.click(kMainForm, "Command30");
-    host.answers = {true};
-    game.click(kMainForm, "Command23");
-    confirmUntil(40);
-    game.click(kMainForm, "Command6");
-    host.answers = {true};
-    game.click(kMainForm, "Command23");
-    game.click(kMainForm, "Command23");
-    game.click(kMainForm, "Command11");
-    game.click(kMainForm, "Command11");
-    host.answers = {true};
-    game.click(kMainForm, "Command23");
-    confirmUntil(59);
-    game.click(kMainForm, "Command16");
-    host.answers = {true};
-    game.click(kMainForm, "Command23");
-    confirmUntil(110);
+    playToFirstRacePreparation();
     game.click(kMainForm, "Command28");
     save(kMainForm, QStringLiteral("Form1-preparation"));
 

@@ -8,6 +8,7 @@
 
 #include "HicolorIcons.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFont>
@@ -349,6 +350,14 @@ void saveIco(const std::vector<QImage>& sizes, const QString& path) {
     for (const QImage& s : sizes) {
         const QImage img = s.convertToFormat(QImage::Format_ARGB32);
         const int w = img.width(), h = img.height();
+        if (w >= 256) { // the large sizes are stored as PNG, as the format allows
+            QByteArray png;
+            QBuffer buffer(&png);
+            buffer.open(QIODevice::WriteOnly);
+            img.save(&buffer, "PNG");
+            bodies.push_back(png);
+            continue;
+        }
         const int maskStride = ((w + 31) / 32) * 4;
         QByteArray b;
         auto b8 = [&](int v) { b.append(char(v & 0xFF)); };
@@ -421,9 +430,31 @@ void saveIco(const std::vector<QImage>& sizes, const QString& path) {
 // ---------------------------------------------------------------------------------------------
 // Small drawing helpers.
 
+// How many pixels each picture has per unit of its drawing. Pictures are drawn in the
+// units of the size the game shows them at on an ordinary screen; they are stored
+// with more pixels, so they stay sharp on a 2x screen and in an enlarged window.
+double g_detail = 1.0;
+
+// A picture to draw on in drawing units; it holds g_detail pixels per unit.
 QImage canvas(int w, int h, QColor fill = Qt::transparent) {
-    QImage img(w, h, QImage::Format_ARGB32_Premultiplied);
+    QImage img(int(std::lround(w * g_detail)), int(std::lround(h * g_detail)),
+               QImage::Format_ARGB32_Premultiplied);
+    img.setDevicePixelRatio(g_detail);
     img.fill(fill);
+    return img;
+}
+
+// The size of a picture in drawing units.
+QSizeF unitsOf(const QImage& img) {
+    return img.deviceIndependentSize();
+}
+
+// Draws a picture with g_detail pixels per unit.
+template <typename Draw> QImage detailed(double detail, Draw draw) {
+    const double kept = g_detail;
+    g_detail = detail;
+    QImage img = draw();
+    g_detail = kept;
     return img;
 }
 
@@ -912,7 +943,7 @@ QImage makeTeamCar(int team) {
         r.setCompositionMode(QPainter::CompositionMode_DestinationIn);
         r.fillRect(reflection.rect(), vertical(0, 50, QColor(0, 0, 0, 90), QColor(0, 0, 0, 0)));
     }
-    p.drawImage(QPointF(at.x(), at.y() + car.height() - 6), reflection);
+    p.drawImage(QPointF(at.x(), at.y() + unitsOf(car).height() - 6), reflection);
     p.drawImage(at, car);
     // Colour chips of the livery in the corner.
     const QColor chips[3] = {lv.primary, lv.secondary, lv.accent};
@@ -2337,6 +2368,15 @@ QImage makeFlag(int size) {
     return img;
 }
 
+// The flag icon at every size a window title, a task bar or the course picture before
+// a game starts may ask for; Qt picks the nearest one.
+std::vector<QImage> flagSizes() {
+    std::vector<QImage> sizes;
+    for (int size : {16, 20, 24, 32, 40, 48, 64, 96, 128, 256, 512})
+        sizes.push_back(makeFlag(size));
+    return sizes;
+}
+
 // ---------------------------------------------------------------------------------------------
 // Parts: engine and tyre.
 
@@ -2595,20 +2635,25 @@ int main(int argc, char** argv) {
     }
     auto out = [&](const QString& name) { return QDir(dir).filePath(name); };
 
-    saveJpeg(makeSplash(), out("splash.jpg"));
+    // The splash is shown at its drawn size and never enlarged: twice the pixels serve a
+    // 2x screen. The other pictures are drawn at about twice the size shown in a window
+    // of its designed size, and stored with half as many pixels again, for 2x screens
+    // and enlarged windows alike.
+    constexpr double kSplashDetail = 2.0, kDetail = 1.5;
+    saveJpeg(detailed(kSplashDetail, makeSplash), out("splash.jpg"));
     for (int t = 0; t < 10; ++t)
-        saveJpeg(makeTeamCar(t), out(QString("i%1.jpg").arg(t)));
-    saveJpeg(makeNoTeam(), out("i10.jpg"));
+        saveJpeg(detailed(kDetail, [t] { return makeTeamCar(t); }), out(QString("i%1.jpg").arg(t)));
+    saveJpeg(detailed(kDetail, makeNoTeam), out("i10.jpg"));
     for (int d = 0; d < 30; ++d)
-        saveGif(makeDriver(d), out(QString("%1.gif").arg(d)));
-    saveGif(makeNoDriver(), out("40.gif"));
-    saveGif(makeSecretary(), out("hisyo.gif"));
-    saveGif(makeAnnouncer(), out("ana.gif"));
+        saveGif(detailed(kDetail, [d] { return makeDriver(d); }), out(QString("%1.gif").arg(d)));
+    saveGif(detailed(kDetail, makeNoDriver), out("40.gif"));
+    saveGif(detailed(kDetail, makeSecretary), out("hisyo.gif"));
+    saveGif(detailed(kDetail, makeAnnouncer), out("ana.gif"));
     for (int c = 0; c < 18; ++c)
-        saveGif(makeCourse(c), out(QString("f%1.gif").arg(c)));
-    saveIco({makeFlag(32), makeFlag(64)}, out("f20.ico"));
-    saveJpeg(makeEngine(), out("engine.jpg"));
-    saveJpeg(makeTyre(), out("tyre.jpg"));
+        saveGif(detailed(kDetail, [c] { return makeCourse(c); }), out(QString("f%1.gif").arg(c)));
+    saveIco(flagSizes(), out("f20.ico"));
+    saveJpeg(detailed(kDetail, makeEngine), out("engine.jpg"));
+    saveJpeg(detailed(kDetail, makeTyre), out("tyre.jpg"));
 
     if (g_failures) {
         std::fprintf(stderr, "picture-maker: %d problem(s)\n", g_failures);

@@ -8,11 +8,14 @@
 namespace velora {
 namespace {
 
-// Pushed past the limit in either direction, the driver loses the car.
-void crash(Game& game, int car, const char* cause) {
+// Pushed past the limit in either direction, the driver loses the car. Its orders
+// go dark at once: a crashed car takes no more orders.
+void crash(Game& game, int seat, int car, const char* cause) {
     game.race.carState.at(car) = 1;
     game.state.retireCause.at(car) = cause;
     game.race.eventCode.at(car) = 40;
+    for (const char* button : kOrderButtons[seat])
+        game.screens.race.setEnabled(button, false);
 }
 
 } // namespace
@@ -28,9 +31,9 @@ void paceStep(Game& game, int seat, int direction) {
     const int v = level;
     game.screens.race.setText(radioLabel(seat), paceRadio(v));
     if (v <= -5)
-        crash(game, car, "接触");
+        crash(game, seat, car, "接触");
     else if (v >= 5)
-        crash(game, car, "コースアウト");
+        crash(game, seat, car, "コースアウト");
 }
 
 void pitIn(Game& game, int seat) {

@@ -51,8 +51,11 @@ void announceSlot(Game& game, int rank, int firstDriverSlot, int secondDriverSlo
     const int car = race.order.at(rank);
     const std::string& driver = driverName(game, car);
     const std::string& team = teamName(game, car);
+    // Records move between entries (seat exchanges, the test-driver shuffle): the
+    // player's drivers are known by their driver numbers, not by their car numbers.
     const auto& nos = game.state.raceDriverNos;
-    if (rank == 0 && (car == nos[0] || car == nos[1]))
+    const int16_t no = game.tables.drivers.at(car).driverNo;
+    if (rank == 0 && (no == nos[0] || no == nos[1]))
         s.setText(kCommentary, poleCommentary(team, driver));
     else
         s.setText(kCommentary, gridCommentary(rank, team, driver));

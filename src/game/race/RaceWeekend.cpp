@@ -25,6 +25,9 @@ void jyunbi(Game& game) {
         race.tyreWear.at(k) = 0;
         race.lastLapTime.at(k) = 0;
         race.prevTotal.at(k) = 0;
+        // A stop asked for in the last seconds of a race, or for a car that retired
+        // before it was served, belongs to that race: it must not cost the next one a lap.
+        race.pitRequest.at(k) = 0;
         race.pendingTyreRadio.at(k) = 0;
         race.pendingTyreEvent.at(k) = 0;
         for (int row = 0; row < 80; ++row)

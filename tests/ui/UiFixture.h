@@ -1,0 +1,78 @@
+#pragma once
+// The real windows on Qt's offscreen platform, with real waits; questions are
+// answered from a queue instead of a message box.
+#include "QtHost.h"
+#include "WindowManager.h"
+#include "data/StartUp.h"
+
+#include <QCoreApplication>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <deque>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace velora {
+
+class TestHost : public QtHost {
+public:
+    std::deque<bool> answers;
+    std::vector<std::string> questions;
+    bool shortWaits = false; // for scenes played only to be looked at
+    void pauseWithoutEvents(long) override {}
+    std::function<void(int)> onWait; // told the running number of each wait
+    int waitCount = 0;
+    void waitMs(long ms) override {
+        QtHost::waitMs(shortWaits ? std::min(ms, 1L) : ms);
+        if (onWait)
+            onWait(++waitCount);
+    }
+    bool askYesNo(const std::string& q) override {
+        questions.push_back(q);
+        bool a = !answers.empty() && answers.front();
+        if (!answers.empty())
+            answers.pop_front();
+        return a;
+    }
+};
+
+struct Fixture : ::testing::Test {
+    TestHost host;
+    Game game{host};
+    WindowManager windows{game};
+    void SetUp() override { startUp(game, QCoreApplication::applicationDirPath().toStdString()); }
+
+    void confirmUntil(int step) {
+        for (int i = 0; i < 200 && game.state.dialogueStep != step; ++i)
+            game.click(kMainForm, "Command23");
+    }
+
+    // A new game played with short waits up to the first race's preparation: a team
+    // bought, its drivers signed, the secretary's line ending in the race tag.
+    void playToFirstRacePreparation() {
+        host.shortWaits = true;
+        confirmUntil(20);
+        for (int i = 0; i < 3; ++i)
+            game.click(kMainForm, "Command30");
+        host.answers = {true};
+        game.click(kMainForm, "Command23");
+        confirmUntil(40);
+        game.click(kMainForm, "Command6");
+        host.answers = {true};
+        game.click(kMainForm, "Command23");
+        game.click(kMainForm, "Command23");
+        game.click(kMainForm, "Command11");
+        game.click(kMainForm, "Command11");
+        host.answers = {true};
+        game.click(kMainForm, "Command23");
+        confirmUntil(59);
+        game.click(kMainForm, "Command16");
+        host.answers = {true};
+        game.click(kMainForm, "Command23");
+        confirmUntil(110);
+    }
+};
+
+} // namespace velora
