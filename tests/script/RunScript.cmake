@@ -1,6 +1,6 @@
 # Plays one script with velora-script in a fresh program folder and checks its
 # transcript: every line of NAME.expect must appear in it in order, and when there
-# is a NAME.sha256 the whole transcript must match that digest.
+# is a golden copy NAME.transcript.xz the whole transcript must match it.
 file(REMOVE_RECURSE ${WORK_DIR})
 file(MAKE_DIRECTORY ${WORK_DIR})
 execute_process(
@@ -19,14 +19,25 @@ if(NOT status EQUAL 0)
     message(FATAL_ERROR "${mismatch}transcript: ${WORK_DIR}/transcript.txt")
 endif()
 
-# Any change of behaviour shows here; the commit that makes it updates the digest.
-if(EXISTS ${dir}/${name}.sha256)
-    # The program folder is wherever the build is: it must not change the digest.
-    file(READ ${WORK_DIR}/transcript.txt text)
-    string(REPLACE "${WORK_DIR}" "<app-folder>" text "${text}")
-    string(SHA256 actual "${text}")
-    file(STRINGS ${dir}/${name}.sha256 digest LIMIT_COUNT 1)
-    if(NOT actual STREQUAL digest)
-        message(FATAL_ERROR "the transcript changed: its digest is ${actual}, ${name}.sha256 holds ${digest}\ntranscript: ${WORK_DIR}/transcript.txt")
+# Any change of behaviour shows here: when there is a NAME.transcript.xz, the whole
+# transcript must match it, and the first differing line is printed. The commit that
+# changes behaviour on purpose refreshes it with scripts/refresh-golden.sh.
+if(EXISTS ${dir}/${name}.transcript.xz)
+    if(NOT XZ_TOOL)
+        message(FATAL_ERROR "xz is needed to read ${name}.transcript.xz (apt-get install xz-utils)")
+    endif()
+    execute_process(
+        COMMAND ${XZ_TOOL} --decompress --stdout ${dir}/${name}.transcript.xz
+        OUTPUT_FILE ${WORK_DIR}/golden.txt ERROR_VARIABLE errors RESULT_VARIABLE status)
+    if(NOT status EQUAL 0)
+        message(FATAL_ERROR "cannot unpack ${name}.transcript.xz: ${errors}")
+    endif()
+    # The program folder is wherever the build is: the comparison reads it as <app-folder>.
+    execute_process(
+        COMMAND ${COMPARE_TOOL} ${WORK_DIR}/transcript.txt ${WORK_DIR}/golden.txt ${WORK_DIR}
+        ERROR_VARIABLE mismatch RESULT_VARIABLE status)
+    if(NOT status EQUAL 0)
+        message(FATAL_ERROR "${mismatch}transcript: ${WORK_DIR}/transcript.txt\n"
+                            "golden copy: ${WORK_DIR}/golden.txt")
     endif()
 endif()

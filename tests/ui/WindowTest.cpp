@@ -192,8 +192,12 @@ TEST_F(Fixture, SavesScreenshotsWhenAsked) {
 } // namespace velora
 
 int main(int argc, char** argv) {
+    ::testing::InitGoogleTest(&argc, argv);
+    // ctest lists the cases by running this program; a list needs no windows, so it
+    // works where no display can be opened.
+    if (GTEST_FLAG_GET(list_tests))
+        return RUN_ALL_TESTS();
     QApplication app(argc, argv);
     velora::applyTheme(app);
-    ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
