@@ -10,15 +10,14 @@ echo "== formatting"
 git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run --Werror
 
 echo "== build and test"
-cmake -S . -B build/dev -G Ninja -DCMAKE_BUILD_TYPE=Debug >/dev/null
+# The presets (CMakePresets.json) hold the configure options and the test environment:
+# the offscreen Qt platform, and the leak suppressions under the sanitizers.
+cmake --preset dev >/dev/null
 cmake --build build/dev -j "$jobs"
-(cd build/dev && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$jobs")
+ctest --preset dev -j "$jobs"
 
 echo "== sanitizers"
-cmake -S . -B build/asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVELORA_SANITIZE=ON \
-    -DVELORA_BENCHMARKS=OFF >/dev/null
+cmake --preset asan >/dev/null
 cmake --build build/asan -j "$jobs"
-(cd build/asan && QT_QPA_PLATFORM=offscreen \
-    LSAN_OPTIONS="suppressions=$PWD/../../tests/lsan.supp:print_suppressions=0" \
-    ctest --output-on-failure -j "$jobs")
+ctest --preset asan -j "$jobs"
 echo "== all tests passed"

@@ -19,7 +19,7 @@ void replaceAll(std::string& text, const std::string& from, const std::string& t
 // the two copies must match byte for byte.
 std::string shown(bool present, const std::string& line, bool unterminated) {
     if (!present)
-        return "(end of transcript)";
+        return "(no more lines)";
     return unterminated ? line + " (no line break at the end)" : line;
 }
 
