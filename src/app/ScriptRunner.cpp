@@ -98,6 +98,8 @@ void ScriptRunner::runLine(const std::string& line) {
     if (c.verb.empty())
         return;
     runCommand(c);
+    if (afterEachCommand_)
+        afterEachCommand_();
     if (host_.unanswered())
         throw ScriptError("a question came with no answer given (use yes, no or auto)");
 }

@@ -54,6 +54,9 @@ public:
     // Runs the whole script; throws ScriptError with the line number on a fault.
     void run(std::istream& script);
     Game* game() { return game_.get(); }
+    // Runs after every command: the windows' toolkit releases what they dropped
+    // (the script runs no event loop of its own between commands).
+    void setAfterEachCommand(std::function<void()> tidy) { afterEachCommand_ = std::move(tidy); }
     bool ended() const { return host_.ended(); }
 
 private:
@@ -83,6 +86,7 @@ private:
     std::string folder_;
     uint32_t seed_;
     AttachViews attachViews_;
+    std::function<void()> afterEachCommand_;
     ScriptHost host_;
     std::unique_ptr<Game> game_;
     std::shared_ptr<void> views_;
