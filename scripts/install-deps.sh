@@ -2,7 +2,7 @@
 # Installs the Debian packages the game needs to build, run and test, if missing.
 set -euo pipefail
 packages=(cmake ninja-build g++ clang-format qt6-base-dev libgtest-dev libgmock-dev
-          libbenchmark-dev fonts-ipafont-gothic xvfb xauth)
+          libbenchmark-dev fonts-ipafont-gothic xvfb xauth clang libclang-rt-14-dev)
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

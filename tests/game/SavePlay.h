@@ -46,9 +46,9 @@ inline PlayOnResult loadAndPlayOn(Game& game, std::string_view bytes, int presse
     game.click(kSettingsForm, "Command12");
     if (!result.loaded)
         return result;
-    for (int i = 0; i < presses && result.racesRun < races; ++i) {
+    for (int i = 0; i < presses; ++i) {
         if (game.screens.race.shown()) {
-            if (!game.click(kRaceForm, "Command2"))
+            if (result.racesRun == races || !game.click(kRaceForm, "Command2"))
                 break;
             ++result.racesRun;
         } else if (!game.click(kMainForm, "Command23")) {
