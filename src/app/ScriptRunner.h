@@ -20,6 +20,9 @@
 //   state                        print the game's globals as name = value lines
 //   seed N                       the generator's seed (before the game starts)
 //   restart                      quit and start the program again in the same folder
+//   random SEED COUNT            COUNT random legal actions drawn from SEED: presses,
+//                                picks, slides, names typed, close boxes, answers to
+//                                questions and, now and then, an action inside a wait
 //
 // The transcript has a line for every change of a shown text (FORM.CONTROL = text,
 // line breaks written \n), for every button enabled or disabled, for every question
@@ -75,6 +78,7 @@ private:
     void show(const Command& c);
     void printState();
     void confirmUntil(const Command& c);
+    void playRandomly(const Command& c);
     void startIfNeeded();
     void stop();
     void watch(ScreenModel& model);
