@@ -70,10 +70,10 @@ int main(int argc, char* argv[]) {
     velora::ScriptRunner runner(std::cout, args.folder, args.seed, [](velora::Game& game) {
         return std::shared_ptr<void>(std::make_shared<velora::WindowManager>(game));
     });
-    // Closed windows are deleted later, by the event loop; without one they would
-    // pile up for the whole script.
-    runner.setAfterEachCommand(
-        [] { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); });
+    // The windows post events (repaints, layout requests, deferred deletions) for the
+    // event loop, which a script does not run: without this they would pile up for
+    // the whole script, some 20 MB a season.
+    runner.setAfterEachCommand([] { QCoreApplication::sendPostedEvents(); });
     try {
         runner.run(script);
     } catch (const velora::ScriptError& e) {
