@@ -70,7 +70,9 @@ TEST(SaveFileBounds, EditedFilesAreRefusedOrPlayARaceWeekend) {
         {"the save as written", -1, save, kPlays},
         {"a short file", -1, firstLines(save, 3000), kPlays},
         {"an empty file", -1, "", kPlays},
-        // Courses: the race keeps places for 80 laps.
+        // Courses: the race takes its course by its number, and keeps places for 80 laps.
+        {"a course number past the calendar", courseLine(1, 0), " 18 ", courseLine(1, 0) + 1},
+        {"the last course's number", courseLine(1, 0), " 17 ", kPlays},
         {"laps 32767", courseLine(3, 0), " 32767 ", courseLine(3, 0) + 1},
         {"laps 81", courseLine(3, 0), " 81 ", courseLine(3, 0) + 1},
         {"laps 80", courseLine(3, 0), " 80 ", kPlays},

@@ -17,6 +17,8 @@
 //   team testDriver                         0..41           driver table index
 //   team tyreMaker (rounded)                0..5            tyre table index
 //   team engineHistory (rounded)            0..13           engine table index
+//   course courseNo                         0..17           the race and the test lap
+//                                                           take their course by it
 //   course laps                             0..80           the race keeps places
 //                                                           for 80 laps; the longest
 //                                                           race has 78
@@ -133,7 +135,7 @@ template <class Visitor> void visitSaveLayout(Tables& tables, GameState& state, 
 
     auto& courses = tables.courses;
     for (int c = 0; c < kRounds; ++c)
-        v.integer(courses[c].courseNo, kInt16Min, kInt16Max);
+        v.integer(courses[c].courseNo, 0, kRounds - 1);
     for (int c = 0; c < kRounds; ++c)
         v.text(courses[c].country);
     for (int c = 0; c < kRounds; ++c)
