@@ -8,6 +8,7 @@
 
 #include <fstream>
 #include <iterator>
+#include <string>
 
 namespace velora {
 namespace {
@@ -60,35 +61,45 @@ struct EditedFile {
     int refusedLine;  // 1-based line the secretary names, or kPlays
 };
 
-// The season-one save at the opening (player team 2, drivers 19 and 18, round 0)
-// goes on to its first race; every case must get through it.
-TEST(SaveFileBounds, EditedFilesAreRefusedOrPlayARaceWeekend) {
-    const std::string save = readCorpusFile("season1-opening.if1");
+std::string lineOf(const std::string& bytes, int line) {
+    size_t start = 0;
+    for (int i = 0; i < line; ++i)
+        start = bytes.find("\r\n", start) + 2;
+    return bytes.substr(start, bytes.find("\r\n", start) - start);
+}
+
+// Both real saves have the player in team 2 with drivers 19 and 18. Every case is
+// loaded and played on from the save for `presses` presses and `races` races.
+void checkEditedFiles(const std::string& saveName, int presses, int races) {
+    const std::string save = readCorpusFile(saveName);
     ASSERT_GT(save.size(), 10000u);
     const int player = 2, car = 19, engine = 2;
+    const int round = std::stoi(lineOf(save, globalLine(6))); // the course raced next
     const EditedFile files[] = {
         {"the save as written", -1, save, kPlays},
         {"a short file", -1, firstLines(save, 3000), kPlays},
         {"an empty file", -1, "", kPlays},
         // Courses: the race takes its course by its number, and keeps places for 80 laps.
-        {"a course number past the calendar", courseLine(1, 0), " 18 ", courseLine(1, 0) + 1},
-        {"the last course's number", courseLine(1, 0), " 17 ", kPlays},
-        {"laps 32767", courseLine(3, 0), " 32767 ", courseLine(3, 0) + 1},
-        {"laps 81", courseLine(3, 0), " 81 ", courseLine(3, 0) + 1},
-        {"laps 80", courseLine(3, 0), " 80 ", kPlays},
-        {"laps 0", courseLine(3, 0), " 0 ", kPlays},
-        {"laps -1", courseLine(3, 0), "-1 ", courseLine(3, 0) + 1},
-        {"straight part near the 32-bit limit", courseLine(4, 0), " 2147483647 ",
-         courseLine(4, 0) + 1},
-        {"straight part of an hour", courseLine(4, 0), " 3600000 ", kPlays},
-        {"corner part below zero", courseLine(5, 0), "-1 ", courseLine(5, 0) + 1},
-        {"record lap at the 32-bit bound", courseLine(6, 0), "-2147483648 ", kPlays},
+        {"a course number past the calendar", courseLine(1, round), " 18 ",
+         courseLine(1, round) + 1},
+        {"the last course's number", courseLine(1, round), " 17 ", kPlays},
+        {"laps 32767", courseLine(3, round), " 32767 ", courseLine(3, round) + 1},
+        {"laps 81", courseLine(3, round), " 81 ", courseLine(3, round) + 1},
+        {"laps 80", courseLine(3, round), " 80 ", kPlays},
+        {"laps 0", courseLine(3, round), " 0 ", kPlays},
+        {"laps -1", courseLine(3, round), "-1 ", courseLine(3, round) + 1},
+        {"straight part near the 32-bit limit", courseLine(4, round), " 2147483647 ",
+         courseLine(4, round) + 1},
+        {"straight part of an hour", courseLine(4, round), " 3600000 ", kPlays},
+        {"corner part below zero", courseLine(5, round), "-1 ", courseLine(5, round) + 1},
+        {"record lap at the 32-bit bound", courseLine(6, round), "-2147483648 ", kPlays},
         // Seats and teams.
         {"the none driver in a race seat", teamLine(16, player), " 40 ", teamLine(16, player) + 1},
         {"a test driver in a race seat", teamLine(17, player), " 20 ", teamLine(17, player) + 1},
         {"one driver in two teams' seats", teamLine(16, 5), " 19 ", kPlays},
-        {"the none driver as test driver", teamLine(18, player), " 40 ", kPlays},
-        {"the player without a team", globalLine(1), " 10 ", kPlays},
+        {"the none driver as test driver", teamLine(18, player), " 40 ", teamLine(18, player) + 1},
+        {"no test driver, as at creation", teamLine(18, player), " 30 ", kPlays},
+        {"the player without a team", globalLine(1), " 10 ", globalLine(1) + 1},
         {"a car of the empty team 11", driverLine(38, car), " 11 ", kPlays},
         {"the empty engine 13", teamLine(42, player), " 13 ", kPlays},
         {"the empty tyre 5", teamLine(6, player), " 5 ", kPlays},
@@ -123,7 +134,7 @@ TEST(SaveFileBounds, EditedFilesAreRefusedOrPlayARaceWeekend) {
         const std::string bytes = f.line < 0 ? f.text : withLine(save, f.line, f.text);
         test::PlayOnHost host;
         Game game(host);
-        const test::PlayOnResult result = test::loadAndPlayOn(game, bytes, 40, 1);
+        const test::PlayOnResult result = test::loadAndPlayOn(game, bytes, presses, races);
         if (f.refusedLine != kPlays) {
             EXPECT_FALSE(result.loaded);
             EXPECT_EQ(game.screens.main.text("Label5(0)"),
@@ -135,20 +146,20 @@ TEST(SaveFileBounds, EditedFilesAreRefusedOrPlayARaceWeekend) {
         // The untouched save and most edits get to their race; a few cannot (no
         // dialogue step to go on from, or no circuit for an empty file).
         if (f.line == -1 && f.text == save) {
-            EXPECT_EQ(result.racesRun, 1);
+            EXPECT_EQ(result.racesRun, races);
         }
     }
 }
 
-// A later save: season two, after round 17's race, on to round 18 and the season's end.
-TEST(SaveFileBounds, ASaveFromTheSecondSeasonPlaysOnToTheSeasonsEnd) {
-    const std::string save = readCorpusFile("season2-round17.if1");
-    test::PlayOnHost host;
-    Game game(host);
-    const test::PlayOnResult result = test::loadAndPlayOn(game, save, 200, 2);
-    ASSERT_TRUE(result.loaded);
-    EXPECT_GE(result.racesRun, 1);
-    EXPECT_EQ(game.state.season, 3);
+// Season one at the opening: on to the first race weekend.
+TEST(SaveFileBounds, EditedOpeningSavesAreRefusedOrPlayTheFirstRace) {
+    checkEditedFiles("season1-opening.if1", 40, 1);
+}
+
+// Season two after a race: the last race, the season's end, the contracts and the
+// next season's first race.
+TEST(SaveFileBounds, EditedLateSeasonSavesAreRefusedOrPlayIntoTheNextSeason) {
+    checkEditedFiles("season2-round17.if1", 200, 2);
 }
 
 } // namespace

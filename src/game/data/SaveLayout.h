@@ -14,7 +14,9 @@
 //   driver teamHistory                      0..11           team table index
 //   team firstDriver, secondDriver          0..19           car numbers: race seats
 //                                                           only ever hold drivers 0..19
-//   team testDriver                         0..41           driver table index
+//   team testDriver                         0..30           a test driver 20..29, 30 for
+//                                                           none, 0 while seats are
+//                                                           signed; contracts index by it
 //   team tyreMaker (rounded)                0..5            tyre table index
 //   team engineHistory (rounded)            0..13           engine table index
 //   course courseNo                         0..17           the race and the test lap
@@ -24,7 +26,9 @@
 //                                                           race has 78
 //   course straightMs, cornerMs             0..3600000      an hour; the longest is 68000
 //   course recordLapMs                      any Long        only shown and compared
-//   playerTeam                              0..10           10 until a team is bought
+//   playerTeam                              0..9            10 only before a team is
+//                                                           bought, and the game asks to
+//                                                           save only after that
 //   season                                  0..32767        0 before the first set-up
 //   round                                   0..17           course table index
 //   setupSlider, gameSpeed                  their sliders' ranges
@@ -107,7 +111,7 @@ template <class Visitor> void visitSaveLayout(Tables& tables, GameState& state, 
     eachTeam([&](TeamRecord& t) { v.integer(t.pitPlanCount, kInt16Min, kInt16Max); });
     eachTeam([&](TeamRecord& t) { v.integer(t.firstDriver, 0, kRaceDrivers - 1); });
     eachTeam([&](TeamRecord& t) { v.integer(t.secondDriver, 0, kRaceDrivers - 1); });
-    eachTeam([&](TeamRecord& t) { v.integer(t.testDriver, 0, kDriverEntries - 1); });
+    eachTeam([&](TeamRecord& t) { v.integer(t.testDriver, 0, kDrivers); });
     eachTeam([&](TeamRecord& t) { v.integer(t.pitLap1, kInt16Min, kInt16Max); });
     eachTeam([&](TeamRecord& t) { v.integer(t.pitLap2, kInt16Min, kInt16Max); });
     eachTeam([&](TeamRecord& t) { v.integer(t.pitLap3, kInt16Min, kInt16Max); });
@@ -160,7 +164,7 @@ template <class Visitor> void visitSaveLayout(Tables& tables, GameState& state, 
         v.integer(courses[c].recordFlag, kInt16Min, kInt16Max);
 
     v.integer(state.mainScreenReady, kInt16Min, kInt16Max);
-    v.integer(state.playerTeam, 0, kNoTeam);
+    v.integer(state.playerTeam, 0, kTeams - 1);
     v.integer(state.raceDriverNos[0], kInt16Min, kInt16Max);
     v.integer(state.raceDriverNos[1], kInt16Min, kInt16Max);
     v.integer(state.season, 0, kInt16Max);

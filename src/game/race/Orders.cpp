@@ -19,8 +19,6 @@ void crash(Game& game, int car, const char* cause) {
 
 void paceStep(Game& game, int seat, int direction) {
     const int car = playerCar(game, seat);
-    if (!isRaceCar(car))
-        return;
     DriverRecord& d = game.driver(car);
     d.paceLevel = addInt16(d.paceLevel, direction);
     d.straightFactor -= direction * kPaceStepFactor;
@@ -36,9 +34,7 @@ void paceStep(Game& game, int seat, int direction) {
 }
 
 void pitIn(Game& game, int seat) {
-    const int car = playerCar(game, seat);
-    if (isRaceCar(car))
-        game.race.pitRequest.at(car) = 1;
+    game.race.pitRequest.at(playerCar(game, seat)) = 1;
 }
 
 void registerOrderHandlers(Game& game) {

@@ -37,13 +37,8 @@ int playerCar(const Game& game, int seat) {
     return seat == 0 ? t.firstDriver : t.secondDriver;
 }
 
-bool isRaceCar(int car) {
-    return car >= 0 && car < kCars;
-}
-
 bool isRetired(const Game& game, int car) {
-    // A seat without a race car (the none team's before a team is bought) has no car running.
-    return !isRaceCar(car) || game.race.carState.at(car) != 0;
+    return game.race.carState.at(car) != 0;
 }
 
 namespace {

@@ -18,8 +18,6 @@ std::string teamAndEngine(const Game& game, int car); // "TEAM.ENGINE"
 int playerSeat(const Game& game, int car);
 // The car of the player's seat 0 or 1.
 int playerCar(const Game& game, int seat);
-// Car numbers 0..19: the first and second drivers of teams 0..9.
-bool isRaceCar(int car);
 bool isRetired(const Game& game, int car);
 
 // "Label5(0)": the radio line of the player's seat.
