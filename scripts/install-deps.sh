@@ -5,7 +5,8 @@ set -euo pipefail
 # xz-utils unpacks the golden transcripts of the end-to-end tests.
 packages=(cmake ninja-build g++ clang-format qt6-base-dev libgtest-dev libgmock-dev
           libbenchmark-dev fonts-ipafont-gothic xvfb xauth
-          dpkg-dev file desktop-file-utils appstream lintian xz-utils)
+          dpkg-dev file desktop-file-utils appstream lintian xz-utils
+          clang libclang-rt-14-dev)
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -15,6 +15,12 @@ void ScriptHost::waitMs(long ms) {
     scheduled_.erase(first, last);
     for (auto& action : due)
         action();
+    // One level only: an action inside a wait may wait in turn, but acts no further.
+    if (insideWaits_ && !inWaitAction_) {
+        inWaitAction_ = true;
+        insideWaits_();
+        inWaitAction_ = false;
+    }
 }
 
 void ScriptHost::pauseWithoutEvents(long ms) {
@@ -27,6 +33,8 @@ bool ScriptHost::askYesNo(const std::string& question) {
     if (!answers_.empty()) {
         answer = answers_.front();
         answers_.pop_front();
+    } else if (answerSource_) {
+        answer = answerSource_(question);
     } else if (automatic_ >= 0) {
         answer = automatic_ == 1;
     } else {

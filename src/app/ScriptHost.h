@@ -28,6 +28,12 @@ public:
     // Queued answers are used first; then the automatic answer, if set.
     void queueAnswer(bool yes) { answers_.push_back(yes); }
     void setAutomaticAnswer(int answer) { automatic_ = answer; } // -1 none, 0 no, 1 yes
+    // Random play: answers the questions no queued answer covers, and acts inside
+    // waits. Cleared with empty functions.
+    void setAnswerSource(std::function<bool(const std::string&)> source) {
+        answerSource_ = std::move(source);
+    }
+    void setInsideWaits(std::function<void()> action) { insideWaits_ = std::move(action); }
     bool unanswered() const { return unanswered_; }
     // A new program run: pending actions and answers are dropped.
     void resetRun() {
@@ -48,6 +54,9 @@ private:
     bool unanswered_ = false;
     bool ended_ = false;
     std::multimap<long long, std::function<void()>> scheduled_;
+    std::function<bool(const std::string&)> answerSource_;
+    std::function<void()> insideWaits_;
+    bool inWaitAction_ = false;
 };
 
 } // namespace velora

@@ -1,5 +1,6 @@
 #include "ScriptRunner.h"
 
+#include "RandomPlay.h"
 #include "data/Basic.h"
 #include "data/StartUp.h"
 
@@ -98,6 +99,8 @@ void ScriptRunner::runLine(const std::string& line) {
     if (c.verb.empty())
         return;
     runCommand(c);
+    if (afterEachCommand_)
+        afterEachCommand_();
     if (host_.unanswered())
         throw ScriptError("a question came with no answer given (use yes, no or auto)");
 }
@@ -254,6 +257,8 @@ void ScriptRunner::runAction(const Command& c) {
                               numberText(g.state.dialogueStep));
     } else if (c.verb == "state") {
         printState();
+    } else if (c.verb == "random") {
+        playRandomly(c);
     } else {
         throw ScriptError("unknown command: " + c.verb);
     }
@@ -322,6 +327,28 @@ void ScriptRunner::confirmUntil(const Command& c) {
             throw ScriptError("the confirm button cannot be pressed at step " +
                               numberText(g.state.dialogueStep));
     }
+}
+
+void ScriptRunner::playRandomly(const Command& c) {
+    if (c.args.size() < 2)
+        throw ScriptError("usage: random SEED COUNT");
+    RandomPlayer player(static_cast<uint32_t>(number(c.args[0])));
+    const int count = number(c.args[1]);
+    host_.setAnswerSource([&player](const std::string& q) { return player.answer(q); });
+    host_.setInsideWaits([this, &player] {
+        if (player.actDuringWait())
+            out_ << "[random, inside a wait: " << player.act(*game_) << "]\n";
+    });
+    for (int i = 1; i <= count && !host_.ended(); ++i) {
+        const std::string done = player.act(*game_);
+        if (done.empty())
+            break;
+        out_ << "[random " << i << ": " << done << "]\n";
+        if (afterEachCommand_)
+            afterEachCommand_();
+    }
+    host_.setAnswerSource({});
+    host_.setInsideWaits({});
 }
 
 void ScriptRunner::startIfNeeded() {

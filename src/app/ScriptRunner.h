@@ -20,6 +20,9 @@
 //   state                        print the game's globals as name = value lines
 //   seed N                       the generator's seed (before the game starts)
 //   restart                      quit and start the program again in the same folder
+//   random SEED COUNT            COUNT random legal actions drawn from SEED: presses,
+//                                picks, slides, names typed, close boxes, answers to
+//                                questions and, now and then, an action inside a wait
 //
 // The transcript has a line for every change of a shown text (FORM.CONTROL = text,
 // line breaks written \n), for every button enabled or disabled, for every question
@@ -54,6 +57,9 @@ public:
     // Runs the whole script; throws ScriptError with the line number on a fault.
     void run(std::istream& script);
     Game* game() { return game_.get(); }
+    // Runs after every command: the windows' toolkit releases what they dropped
+    // (the script runs no event loop of its own between commands).
+    void setAfterEachCommand(std::function<void()> tidy) { afterEachCommand_ = std::move(tidy); }
     bool ended() const { return host_.ended(); }
 
 private:
@@ -72,6 +78,7 @@ private:
     void show(const Command& c);
     void printState();
     void confirmUntil(const Command& c);
+    void playRandomly(const Command& c);
     void startIfNeeded();
     void stop();
     void watch(ScreenModel& model);
@@ -83,6 +90,7 @@ private:
     std::string folder_;
     uint32_t seed_;
     AttachViews attachViews_;
+    std::function<void()> afterEachCommand_;
     ScriptHost host_;
     std::unique_ptr<Game> game_;
     std::shared_ptr<void> views_;

@@ -95,6 +95,10 @@ int main(int argc, char* argv[]) {
         return std::shared_ptr<void>(std::make_shared<velora::WindowManager>(game));
     };
     velora::ScriptRunner runner(std::cout, folders.gameFolder.toStdString(), args.seed, prepare);
+    // The windows post events (repaints, layout requests, deferred deletions) for the
+    // event loop, which a script does not run: without this they would pile up for
+    // the whole script, some 20 MB a season.
+    runner.setAfterEachCommand([] { QCoreApplication::sendPostedEvents(); });
     try {
         runner.run(script);
     } catch (const velora::ScriptError& e) {

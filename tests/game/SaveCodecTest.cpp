@@ -248,12 +248,12 @@ TEST_F(SaveLayoutTest, WholeNumbersRoundHalvesToEvenAndBlankLinesReadAsZero) {
         SCOPED_TRACE(c.text);
         std::vector<std::string> all = lines();
         all[driverLine(4, 7)] = c.text;
-        all[courseLine(4, 3)] = c.text; // a Long field
+        all[courseLine(6, 3)] = c.text; // a Long field
         Tables tables = game.tables;
         GameState state = game.state;
         ASSERT_FALSE(assignSaveLines(all, tables, state).has_value());
         EXPECT_EQ(tables.drivers[7].age, c.expected);
-        EXPECT_EQ(tables.courses[3].straightMs, c.expected);
+        EXPECT_EQ(tables.courses[3].recordLapMs, c.expected);
     }
 }
 

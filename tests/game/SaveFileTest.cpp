@@ -8,7 +8,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sys/stat.h>
 
 namespace velora {
 namespace {
@@ -216,10 +220,77 @@ TEST_F(SaveFileTest, AMissingOrUnreadableFileChangesNothing) {
     EXPECT_EQ(secretary(), "セーブデータが見つかりません。ロードを中止しました。");
     EXPECT_EQ(game.state.money, 77);
 
+    // A file the game cannot open: only a regular file is read.
     std::filesystem::create_directory(folder.file("data.if1"));
     EXPECT_FALSE(loadGame(game));
-    EXPECT_EQ(secretary(), "セーブデータを開けませんでした。ロードを中止しました。");
+    EXPECT_EQ(secretary(), "セーブデータが普通のファイルではありません。ロードを中止しました。");
     EXPECT_EQ(game.state.money, 77);
+}
+
+TEST_F(SaveFileTest, OnlyARegularFileOfASaneSizeIsRead) {
+    namespace fs = std::filesystem;
+    const std::string notAFile =
+        "セーブデータが普通のファイルではありません。ロードを中止しました。";
+    const std::string tooLarge = "セーブデータが大きすぎます。ロードを中止しました。";
+    const struct {
+        const char* name;
+        std::function<void(const std::string&)> make;
+        std::string message;
+    } files[] = {
+        // Opening a FIFO for reading would wait for a writer for ever.
+        {"a FIFO", [](const std::string& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0); }, notAFile},
+        // /dev/zero never ends: reading it would fill the memory.
+        {"a link to /dev/zero", [](const std::string& p) { fs::create_symlink("/dev/zero", p); },
+         notAFile},
+        {"a file far larger than any save",
+         [](const std::string& p) {
+             std::ofstream(p) << " 1 \r\n";
+             fs::resize_file(p, kMaxSaveFileBytes + 1);
+         },
+         tooLarge},
+    };
+    for (const auto& f : files) {
+        SCOPED_TRACE(f.name);
+        fs::remove(folder.file("data.if1"));
+        f.make(folder.file("data.if1"));
+        game.state.money = 77;
+        EXPECT_FALSE(loadGame(game));
+        EXPECT_EQ(secretary(), f.message);
+        EXPECT_EQ(game.state.money, 77);
+    }
+
+    // A link to a real save is still followed.
+    fs::remove(folder.file("data.if1"));
+    fs::create_directory(folder.file("real"));
+    game.state.saveFolder = folder.file("real");
+    ASSERT_TRUE(saveGame(game));
+    game.state.saveFolder.clear();
+    fs::create_symlink(folder.file("real/data.if1"), folder.file("data.if1"));
+    EXPECT_TRUE(loadGame(game));
+    EXPECT_EQ(game.state.money, 77);
+}
+
+TEST_F(SaveFileTest, ASaveNeverFollowsAPlantedLinkAndClearsWhatAKilledSaveLeft) {
+    namespace fs = std::filesystem;
+    folder.write("victim", "keep me");
+    // Links where a save writes: the old temporary name and the save file itself.
+    fs::create_symlink(folder.file("victim"), folder.file("data.if1.tmp"));
+    fs::create_symlink(folder.file("victim"), folder.file("data.if1"));
+    // The temporary file of a save killed half way.
+    folder.write("data.if1.4242-1.tmp", " 1 \r\n");
+    game.state.money = 55;
+    ASSERT_TRUE(saveGame(game));
+
+    EXPECT_EQ(folder.read("victim"), "keep me");
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(folder.file("data.if1"))));
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder.path()))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"data.if1", "victim"}));
+    game.state.money = 0;
+    ASSERT_TRUE(loadGame(game));
+    EXPECT_EQ(game.state.money, 55);
 }
 
 TEST_F(SaveFileTest, AFailedSaveKeepsTheLastGoodOneAndSaysSo) {
@@ -227,12 +298,17 @@ TEST_F(SaveFileTest, AFailedSaveKeepsTheLastGoodOneAndSaysSo) {
     const std::string lastGood = folder.read("data.if1");
     game.state.money = 999;
 
-    // The new file cannot be written beside the old one.
-    std::filesystem::create_directory(folder.file("data.if1.tmp"));
+    // The new file cannot take the old one's place (a folder stands there); the
+    // temporary file goes again.
+    std::filesystem::create_directories(folder.file("blocked/data.if1/inside"));
+    game.state.saveFolder = folder.file("blocked");
     EXPECT_FALSE(saveGame(game));
     EXPECT_EQ(secretary(), "セーブできませんでした。前回のセーブデータはそのまま残っています。");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.file("blocked")),
+                            std::filesystem::directory_iterator()),
+              1);
+    game.state.saveFolder.clear();
     EXPECT_EQ(folder.read("data.if1"), lastGood);
-    std::filesystem::remove(folder.file("data.if1.tmp"));
 
     // A name that cannot be one line of Shift-JIS stops the save before the disk.
     game.team(7).name = "TO\nNODA";

@@ -2,6 +2,7 @@
 #include "FakeHost.h"
 #include "TempFolder.h"
 #include "data/SaveFile.h"
+#include "data/ShiftJis.h"
 #include "data/World.h"
 #include "management/MainScreen.h"
 
@@ -173,6 +174,31 @@ TEST_F(SettingsWindowTest, ANameThatCannotBeSavedIsRefused) {
         EXPECT_EQ(
             game.screens.main.text("Label5(0)"),
             "その名前にはセーブできない文字（改行や一部の記号など）が含まれています。名前は変更しませんでした。");
+    }
+}
+
+TEST_F(SettingsWindowTest, ANameIsTakenAsItWillReadBackFromTheSaveFile) {
+    openFromSettingsButton();
+    press("Command9"); // driver 0
+    const struct {
+        const char* typed;
+        const char* kept;
+    } cases[] = {
+        {"波〜線", "波～線"},         // U+301C comes back as U+FF5E
+        {"A−B", "A－B"},              // U+2212 comes back as U+FF0D
+        {"¥100", "\\100"},            // the yen sign shares its byte with the backslash
+        {"カタカナ～", "カタカナ～"}, // a name that survives as it is
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        game.type(kSettingsForm, "Text2", c.typed);
+        ASSERT_TRUE(press("Command13"));
+        EXPECT_EQ(game.driver(0).name, c.kept);
+        EXPECT_EQ(settings().text("Text2"), c.kept);
+        // Saving and loading changes it no more.
+        auto bytes = utf8ToCp932(game.driver(0).name);
+        ASSERT_TRUE(bytes);
+        EXPECT_EQ(cp932ToUtf8(*bytes), c.kept);
     }
 }
 

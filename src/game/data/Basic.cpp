@@ -26,6 +26,17 @@ int16_t toInt16(double x) {
     return static_cast<int16_t>(r);
 }
 
+int32_t toInt32(double x) {
+    const double r = roundHalfEven(x);
+    if (std::isnan(r))
+        return 0;
+    if (r > std::numeric_limits<int32_t>::max())
+        return std::numeric_limits<int32_t>::max();
+    if (r < std::numeric_limits<int32_t>::min())
+        return std::numeric_limits<int32_t>::min();
+    return static_cast<int32_t>(r);
+}
+
 int16_t addInt16(int16_t a, int b) {
     return toInt16(static_cast<double>(a) + b);
 }

@@ -16,6 +16,9 @@ double basicInt(double x);
 // Nearest 16-bit integer, halves to even; values beyond the range stop at the bound.
 int16_t toInt16(double x);
 
+// Nearest 32-bit integer, halves to even; beyond the range stops at the bound, NaN gives 0.
+int32_t toInt32(double x);
+
 // a + b on 16-bit values, stopping at -32768 / 32767 instead of wrapping.
 int16_t addInt16(int16_t a, int b);
 

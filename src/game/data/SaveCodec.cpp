@@ -60,8 +60,9 @@ namespace {
 struct LineWriter {
     std::vector<std::string> lines;
     void integer(int16_t& v, int, int) { lines.push_back(integerField(v)); }
-    void longInt(int32_t& v) { lines.push_back(integerField(v)); }
+    void longInt(int32_t& v, long long, long long) { lines.push_back(integerField(v)); }
     void real(double& v) { lines.push_back(doubleField(v)); }
+    void factor(double& v) { lines.push_back(doubleField(v)); }
     void wholeIndex(double& v, int, int) { lines.push_back(doubleField(v)); }
     void text(std::string& v) { lines.push_back(v); }
 };
@@ -109,13 +110,22 @@ struct LineReader {
         if (auto value = whole(lo, hi))
             v = static_cast<int16_t>(*value);
     }
-    void longInt(int32_t& v) {
-        if (auto value =
-                whole(std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()))
+    void longInt(int32_t& v, long long lo, long long hi) {
+        if (auto value = whole(static_cast<double>(lo), static_cast<double>(hi)))
             v = static_cast<int32_t>(*value);
     }
     void real(double& v) {
         if (auto value = number())
+            v = *value;
+    }
+    // A double the game computes with: far beyond what play can make of it is refused.
+    void factor(double& v) {
+        auto value = number();
+        if (!value)
+            return;
+        if (std::fabs(*value) > kMaxFactor)
+            fail(SaveFault::OutOfRange);
+        else
             v = *value;
     }
     void wholeIndex(double& v, int lo, int hi) {

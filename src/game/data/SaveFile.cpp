@@ -9,6 +9,8 @@
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
+#include <filesystem>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace velora {
@@ -22,30 +24,52 @@ std::string folderOf(const GameState& state) {
     return state.saveFolder.empty() ? state.appFolder : state.saveFolder;
 }
 
-// Writes all bytes to a fresh file and flushes them to the disk.
-bool writeWholeFile(const std::string& path, const std::string& bytes) {
-    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0)
-        return false;
+// The temporary file of a save: beside data.if1, so the rename stays on one disk.
+constexpr const char* kTemporaryTail = ".tmp";
+
+// Writes the bytes and flushes them to the disk before the file is renamed: a power
+// cut must not leave an empty data.if1 on a disk that reorders its writes.
+bool writeNewFile(int fd, const std::string& bytes) {
     const char* p = bytes.data();
     size_t left = bytes.size();
-    bool ok = true;
     while (left > 0) {
         ssize_t n = ::write(fd, p, left);
         if (n < 0 && errno == EINTR)
             continue;
-        if (n <= 0) {
-            ok = false;
-            break;
-        }
+        if (n <= 0)
+            return false;
         p += n;
         left -= static_cast<size_t>(n);
     }
-    if (ok && ::fsync(fd) != 0)
-        ok = false;
-    if (::close(fd) != 0)
-        ok = false;
-    return ok;
+    return ::fsync(fd) == 0;
+}
+
+// Creates a temporary file with a name no one else uses; -1 when it cannot. O_EXCL
+// and O_NOFOLLOW: a link planted under the name is never followed.
+int createTemporary(const std::string& savePath, std::string& name) {
+    static unsigned counter = 0;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        name = savePath + "." + std::to_string(::getpid()) + "-" + std::to_string(++counter) +
+               kTemporaryTail;
+        int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+        if (fd >= 0 || errno != EEXIST)
+            return fd;
+    }
+    return -1;
+}
+
+// A save killed half way leaves its temporary file behind: the next save clears it.
+void removeStaleTemporaries(const std::string& folder) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    const std::string prefix = "data.if1.";
+    for (fs::directory_iterator it(folder.empty() ? "." : folder, ec), end; !ec && it != end;
+         it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        // data.if1.tmp too: the name earlier versions used.
+        if (name.starts_with(prefix) && name.ends_with(kTemporaryTail))
+            ::unlink(it->path().c_str()); // removes a link itself, never its target
+    }
 }
 
 // The rename is on the disk too, not just the data.
@@ -57,19 +81,38 @@ void syncFolder(const std::string& folder) {
     }
 }
 
-enum class ReadResult { Ok, Missing, Failed };
+enum class ReadResult { Ok, Missing, Failed, NotAFile, TooLarge };
 
-ReadResult readWholeFile(const std::string& path, std::string& bytes) {
-    std::FILE* f = std::fopen(path.c_str(), "rb");
-    if (!f)
+// Only a regular file of a sane size is read: a FIFO would block the load for ever and
+// a device such as /dev/zero would never end.
+ReadResult readSaveFile(const std::string& path, std::string& bytes) {
+    int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
         return errno == ENOENT ? ReadResult::Missing : ReadResult::Failed;
+    struct stat info {};
+    ReadResult result = ReadResult::Ok;
+    if (::fstat(fd, &info) != 0)
+        result = ReadResult::Failed;
+    else if (!S_ISREG(info.st_mode))
+        result = ReadResult::NotAFile;
+    else if (info.st_size > kMaxSaveFileBytes)
+        result = ReadResult::TooLarge;
     char buffer[65536];
-    size_t n;
-    while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0)
-        bytes.append(buffer, n);
-    bool failed = std::ferror(f) != 0;
-    std::fclose(f);
-    return failed ? ReadResult::Failed : ReadResult::Ok;
+    while (result == ReadResult::Ok) {
+        ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            result = ReadResult::Failed;
+        if (n <= 0)
+            break;
+        bytes.append(buffer, static_cast<size_t>(n));
+        // The file may grow while it is read.
+        if (bytes.size() > static_cast<size_t>(kMaxSaveFileBytes))
+            result = ReadResult::TooLarge;
+    }
+    ::close(fd);
+    return result;
 }
 
 std::string loadFaultMessage(const SaveFault& fault) {
@@ -94,10 +137,15 @@ bool saveGame(Game& game) {
         return false;
     }
     const std::string path = saveFilePath(game.state);
-    const std::string temporary = path + ".tmp";
-    if (!writeWholeFile(temporary, std::get<std::string>(encoded)) ||
-        std::rename(temporary.c_str(), path.c_str()) != 0) {
-        std::remove(temporary.c_str());
+    removeStaleTemporaries(folderOf(game.state));
+    std::string temporary;
+    int fd = createTemporary(path, temporary);
+    bool written = fd >= 0 && writeNewFile(fd, std::get<std::string>(encoded));
+    if (fd >= 0 && ::close(fd) != 0)
+        written = false;
+    if (!written || std::rename(temporary.c_str(), path.c_str()) != 0) {
+        if (fd >= 0)
+            ::unlink(temporary.c_str());
         tellSecretary(game, saveMessages::kCannotWrite);
         return false;
     }
@@ -107,16 +155,26 @@ bool saveGame(Game& game) {
 
 bool loadGame(Game& game) {
     std::string bytes;
-    switch (readWholeFile(saveFilePath(game.state), bytes)) {
+    switch (readSaveFile(saveFilePath(game.state), bytes)) {
     case ReadResult::Missing:
         tellSecretary(game, saveMessages::kNoFile);
         return false;
     case ReadResult::Failed:
         tellSecretary(game, saveMessages::kCannotRead);
         return false;
+    case ReadResult::NotAFile:
+        tellSecretary(game, saveMessages::kNotAFile);
+        return false;
+    case ReadResult::TooLarge:
+        tellSecretary(game, saveMessages::kTooLarge);
+        return false;
     case ReadResult::Ok:
         break;
     }
+    return loadGameFromBytes(game, bytes);
+}
+
+bool loadGameFromBytes(Game& game, std::string_view bytes) {
     auto decoded = decodeSaveFile(bytes);
     if (auto* fault = std::get_if<SaveFault>(&decoded)) {
         tellSecretary(game, loadFaultMessage(*fault));

@@ -1,6 +1,7 @@
 #pragma once
 // The save file data.if1: the tables and the season's state, one value a line, in Shift-JIS.
 #include <string>
+#include <string_view>
 
 namespace velora {
 
@@ -17,6 +18,12 @@ bool saveGame(Game& game);
 // Reads and checks every line of data.if1 before changing anything; on any fault
 // nothing changes, the secretary says why, and false is returned.
 bool loadGame(Game& game);
+// The same for the file's bytes already in memory.
+bool loadGameFromBytes(Game& game, std::string_view bytes);
+
+// Far above any save the game writes: even 100 names of 10,000 characters each
+// make a file of about 2 MB.
+inline constexpr long long kMaxSaveFileBytes = 64LL * 1024 * 1024;
 // Shows a loaded game on the management screen.
 void refreshMainScreen(Game& game);
 
@@ -25,6 +32,9 @@ namespace saveMessages {
 inline constexpr const char* kResume = "それでは前回セーブされたところから始めます。";
 inline constexpr const char* kNoFile = "セーブデータが見つかりません。ロードを中止しました。";
 inline constexpr const char* kCannotRead = "セーブデータを開けませんでした。ロードを中止しました。";
+inline constexpr const char* kNotAFile =
+    "セーブデータが普通のファイルではありません。ロードを中止しました。";
+inline constexpr const char* kTooLarge = "セーブデータが大きすぎます。ロードを中止しました。";
 inline constexpr const char* kTooLong = "セーブデータの行数が多すぎます。ロードを中止しました。";
 // Followed by the line number and kDamagedTail.
 inline constexpr const char* kDamagedHead = "セーブデータの";

@@ -5,6 +5,8 @@
 #include "data/SaveLayout.h"
 #include "data/ShiftJis.h"
 
+#include <optional>
+
 namespace velora {
 namespace {
 
@@ -55,18 +57,25 @@ void pick(Game& game, const RenameGroupControls& g, int step) {
 }
 
 // A name is kept in the save file as one line of CP932, so a line break or a
-// character CP932 lacks is refused here rather than spoiling a later save.
-bool savableName(const std::string& name) {
-    return name.find_first_of("\r\n") == std::string::npos && utf8ToCp932(name).has_value();
+// character CP932 lacks is refused here rather than spoiling a later save. A few
+// characters come back from CP932 as others (〜 as ～, − as －, ¥ as \): the name
+// is taken as it will read back from the file, so a load never changes it.
+std::optional<std::string> nameAsSaved(const std::string& name) {
+    if (name.find_first_of("\r\n") != std::string::npos)
+        return std::nullopt;
+    auto bytes = utf8ToCp932(name);
+    return bytes ? cp932ToUtf8(*bytes) : std::nullopt;
 }
 
 void rename(Game& game, const RenameGroupControls& g) {
-    const std::string text = game.screens.settings.text(g.textBox);
-    if (!savableName(text)) {
+    auto name = nameAsSaved(game.screens.settings.text(g.textBox));
+    if (!name) {
         game.screens.main.setText("Label5(0)", saveMessages::kRefusedName);
         return;
     }
-    nameOf(game, g.group, game.settingsVars.cursor[g.group]) = text;
+    // The player sees at once what will be saved.
+    game.screens.settings.setText(g.textBox, *name);
+    nameOf(game, g.group, game.settingsVars.cursor[g.group]) = *name;
     refreshMainScreen(game);
 }
 

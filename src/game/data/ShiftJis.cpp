@@ -1,17 +1,44 @@
 #include "data/ShiftJis.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <iconv.h>
 
 namespace velora {
 namespace {
 
+// One converter per direction and thread: opening one costs far more than a line's
+// conversion, and a save file has thousands of lines.
+class Converter {
+public:
+    Converter(const char* to, const char* from) : cd_(iconv_open(to, from)) {}
+    ~Converter() {
+        if (valid())
+            iconv_close(cd_);
+    }
+    Converter(const Converter&) = delete;
+    Converter& operator=(const Converter&) = delete;
+    bool valid() const { return cd_ != reinterpret_cast<iconv_t>(-1); }
+    // Back to the initial shift state, as a freshly opened converter.
+    iconv_t fresh() {
+        iconv(cd_, nullptr, nullptr, nullptr, nullptr);
+        return cd_;
+    }
+
+private:
+    iconv_t cd_;
+};
+
 // Converts the whole input or nothing: an invalid, unmappable or incomplete
 // sequence is a failure, never silently dropped or replaced.
-std::optional<std::string> convert(const char* to, const char* from, std::string_view input) {
-    iconv_t cd = iconv_open(to, from);
-    if (cd == reinterpret_cast<iconv_t>(-1))
+std::optional<std::string> convert(Converter& converter, std::string_view input) {
+    // Plain ASCII is the same in both: most lines of a save are numbers.
+    if (std::all_of(input.begin(), input.end(),
+                    [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+        return std::string(input);
+    if (!converter.valid())
         return std::nullopt;
+    iconv_t cd = converter.fresh();
     std::string out;
     char buffer[1024];
     char* in = const_cast<char*>(input.data());
@@ -38,7 +65,6 @@ std::optional<std::string> convert(const char* to, const char* from, std::string
             ok = false;
         out.append(buffer, dst);
     }
-    iconv_close(cd);
     if (!ok)
         return std::nullopt;
     return out;
@@ -47,11 +73,13 @@ std::optional<std::string> convert(const char* to, const char* from, std::string
 } // namespace
 
 std::optional<std::string> utf8ToCp932(std::string_view utf8) {
-    return convert("CP932", "UTF-8", utf8);
+    thread_local Converter toCp932("CP932", "UTF-8");
+    return convert(toCp932, utf8);
 }
 
 std::optional<std::string> cp932ToUtf8(std::string_view cp932) {
-    return convert("UTF-8", "CP932", cp932);
+    thread_local Converter toUtf8("UTF-8", "CP932");
+    return convert(toUtf8, cp932);
 }
 
 } // namespace velora

@@ -32,7 +32,7 @@ int abilityGap(Game& game, int driver) {
     const DriverRecord& d = game.driver(driver);
     // Kept in this order of operations: the floor below decides whole units.
     double g = ((d.straightFactor - 1) + (d.cornerFactor - 1)) / 2 + (d.condition - 1);
-    return static_cast<int>(basicInt(g * 10000));
+    return toInt32(basicInt(g * 10000));
 }
 
 int16_t contractFee(Game& game, int driver) {

@@ -11,17 +11,6 @@
 namespace velora {
 namespace {
 
-int32_t toInt32(double x) {
-    const double r = roundHalfEven(x);
-    if (std::isnan(r))
-        return 0;
-    if (r > std::numeric_limits<int32_t>::max())
-        return std::numeric_limits<int32_t>::max();
-    if (r < std::numeric_limits<int32_t>::min())
-        return std::numeric_limits<int32_t>::min();
-    return static_cast<int32_t>(r);
-}
-
 // 0..99 ms of spread: the draw is scaled in single precision before it is floored.
 int lapSpread(Game& game) {
     const float draw = game.reseededDraw();

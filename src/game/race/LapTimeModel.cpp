@@ -3,6 +3,8 @@
 #include "Game.h"
 #include "data/Basic.h"
 
+#include <cmath>
+
 namespace velora {
 
 double lapTime(const LapInputs& in, double R, double h) {
@@ -11,6 +13,14 @@ double lapTime(const LapInputs& in, double R, double h) {
     double T = P * in.cF * in.dF * (in.yW + 2 * in.w) * in.eC * in.dF;
     T = (T + R) * h;
     return T;
+}
+
+int32_t lapMilliseconds(double T) {
+    if (std::isnan(T) || T > kLapLimitMs)
+        return static_cast<int32_t>(kLapLimitMs);
+    if (T < -kLapLimitMs)
+        return static_cast<int32_t>(-kLapLimitMs);
+    return static_cast<int32_t>(roundHalfEven(T));
 }
 
 LapInputs lapInputsFor(const Game& game, int car) {

@@ -22,6 +22,12 @@ struct LapInputs {
 // home factor h scales the random part R as well.
 double lapTime(const LapInputs& in, double R, double h);
 
+// A lap time as the whole milliseconds added to a car's total, halves to even. A
+// lap beyond ten million ms either way (only tables edited by hand give one) stops
+// there, so 80 laps of totals always fit.
+constexpr double kLapLimitMs = 10000000;
+int32_t lapMilliseconds(double T);
+
 // The inputs of car k on the current course, with its present tyre wear.
 LapInputs lapInputsFor(const Game& game, int car);
 

@@ -41,7 +41,7 @@ void timeQualifyingLaps(Game& game) {
         const double T =
             lapTime(lapInputsFor(game, k), qualifyingRandomPart(draw), race.homeFactor);
         race.lapTimeText.at(k) = numberText(T);
-        race.totalTime.at(k) += static_cast<int32_t>(roundHalfEven(T));
+        race.totalTime.at(k) += lapMilliseconds(T);
     }
 }
 

@@ -88,7 +88,7 @@ void timingPhase(Game& game) {
             const float draw = game.reseededDraw();
             race.draw1 = draw;
             T = lapTime(in, basicInt(draw * 1000.0f) + 25000, race.homeFactor);
-            race.totalTime.at(k) += static_cast<int32_t>(roundHalfEven(T));
+            race.totalTime.at(k) += lapMilliseconds(T);
             race.pitCount.at(k) += 1;
             race.pitRequest.at(k) = 0;
             race.tyreWear.at(k) = 0;
@@ -98,7 +98,7 @@ void timingPhase(Game& game) {
             const float draw = game.reseededDraw();
             race.draw1 = draw;
             T = lapTime(in, basicInt(draw * 1000.0f), race.homeFactor);
-            race.totalTime.at(k) += static_cast<int32_t>(roundHalfEven(T));
+            race.totalTime.at(k) += lapMilliseconds(T);
         }
         race.lapTimeText.at(k) = numberText(T);
     }
