@@ -2,6 +2,7 @@
 // back, and where each field sits in the file.
 #include "data/SaveCodec.h"
 #include "FakeHost.h"
+#include "SaveLines.h"
 #include "data/ShiftJis.h"
 #include "data/World.h"
 
@@ -12,26 +13,7 @@
 namespace velora {
 namespace {
 
-// Line numbers of a field, counted the way the file is laid out: block k (from 1)
-// of each table, entry i within the block.
-int driverLine(int block, int d) {
-    return 30 * (block - 1) + d;
-}
-int teamLine(int block, int t) {
-    return 2280 + 10 * (block - 1) + t;
-}
-int engineLine(int block, int e) {
-    return 3090 + 12 * (block - 1) + e;
-}
-int tyreLine(int block, int y) {
-    return 3150 + 4 * (block - 1) + y;
-}
-int courseLine(int block, int c) {
-    return 3170 + 18 * (block - 1) + c;
-}
-int globalLine(int n) {
-    return 3386 + n;
-}
+using namespace test;
 
 TEST(SaveCodec, NumbersAreWrittenWithTheirBlanks) {
     const struct {

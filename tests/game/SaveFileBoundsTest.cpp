@@ -1,6 +1,7 @@
 // Edited save files: whatever the loader accepts must play a race weekend without
 // a crash (the sanitizer build runs this too); what the game can never write is
 // refused with the line that holds it.
+#include "SaveLines.h"
 #include "SavePlay.h"
 #include "data/SaveFile.h"
 
@@ -13,29 +14,11 @@
 namespace velora {
 namespace {
 
+using namespace test;
+
 std::string readCorpusFile(const std::string& name) {
     std::ifstream in(std::string(VELORA_SAVE_CORPUS) + "/" + name, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-// 0-based lines of the fields the cases edit.
-int driverLine(int block, int d) {
-    return 30 * (block - 1) + d;
-}
-int teamLine(int block, int t) {
-    return 2280 + 10 * (block - 1) + t;
-}
-int engineLine(int block, int e) {
-    return 3090 + 12 * (block - 1) + e;
-}
-int tyreLine(int block, int y) {
-    return 3150 + 4 * (block - 1) + y;
-}
-int courseLine(int block, int c) {
-    return 3170 + 18 * (block - 1) + c;
-}
-int globalLine(int index) {
-    return 3386 + index;
 }
 
 std::string withLine(std::string bytes, int line, const std::string& text) {
