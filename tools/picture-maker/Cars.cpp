@@ -63,24 +63,28 @@ void drawWheel(QPainter& p, QPointF c, double r, QColor band, bool blurred) {
     p.drawEllipse(c - QPointF(r * 0.04, r * 0.04), r * 0.05, r * 0.05);
 }
 
-// The car faces right; it is drawn in a 460 x 130 box whose bottom edge is the ground.
-void drawCar(QPainter& p, const Livery& lv, bool blurredWheels) {
+// The bare carbon of wings, floor and mirror stalk.
+QColor carbonFibre() {
+    return QColor(28, 28, 32);
+}
+
+// A soft shadow on the ground, squashed flat.
+void drawShadow(QPainter& p) {
+    QRadialGradient g(QPointF(235, 128), 230);
+    g.setColorAt(0, QColor(0, 0, 0, 150));
+    g.setColorAt(1, QColor(0, 0, 0, 0));
+    p.setPen(Qt::NoPen);
+    p.setBrush(g);
     p.save();
-    // Shadow.
-    {
-        QRadialGradient g(QPointF(235, 128), 230);
-        g.setColorAt(0, QColor(0, 0, 0, 150));
-        g.setColorAt(1, QColor(0, 0, 0, 0));
-        p.setPen(Qt::NoPen);
-        p.setBrush(g);
-        p.save();
-        p.translate(235, 128);
-        p.scale(1, 0.04);
-        p.drawEllipse(QPointF(0, 0), 232, 232);
-        p.restore();
-    }
-    const QColor carbon(28, 28, 32);
-    // Rear wing and its supports.
+    p.translate(235, 128);
+    p.scale(1, 0.04);
+    p.drawEllipse(QPointF(0, 0), 232, 232);
+    p.restore();
+}
+
+// The rear wing on its pylon, in the team's colours.
+void drawRearWing(QPainter& p, const Livery& lv) {
+    const QColor carbon = carbonFibre();
     p.setPen(Qt::NoPen);
     p.setBrush(carbon);
     p.drawRect(QRectF(38, 44, 6, 52));
@@ -98,24 +102,30 @@ void drawCar(QPainter& p, const Livery& lv, bool blurredWheels) {
     p.drawRect(QRectF(2, 20, 52, 6));
     p.setBrush(lv.accent);
     p.drawRect(QRectF(4, 36, 44, 3));
-    // Suspension arms (behind the near wheels).
+}
+
+// Drawn behind the near wheels.
+void drawSuspension(QPainter& p) {
     p.setPen(QPen(QColor(20, 20, 24), 3, Qt::SolidLine, Qt::RoundCap));
     p.drawLine(QPointF(300, 80), QPointF(370, 97));
     p.drawLine(QPointF(300, 98), QPointF(370, 102));
     p.drawLine(QPointF(150, 84), QPointF(95, 96));
     p.drawLine(QPointF(150, 100), QPointF(95, 101));
-    // Driver's helmet, partly hidden by the cockpit.
-    {
-        QRadialGradient hg(QPointF(240, 46), 16);
-        hg.setColorAt(0, lv.helmet.lighter(140));
-        hg.setColorAt(1, lv.helmet.darker(120));
-        p.setPen(QPen(QColor(10, 10, 10), 1));
-        p.setBrush(hg);
-        p.drawEllipse(QPointF(246, 52), 13, 13);
-        p.setBrush(QColor(20, 24, 34));
-        p.drawRoundedRect(QRectF(248, 46, 12, 6), 2, 2);
-    }
-    // Body.
+}
+
+// The driver's helmet, partly hidden later by the cockpit.
+void drawDriverHelmet(QPainter& p, const Livery& lv) {
+    QRadialGradient hg(QPointF(240, 46), 16);
+    hg.setColorAt(0, lv.helmet.lighter(140));
+    hg.setColorAt(1, lv.helmet.darker(120));
+    p.setPen(QPen(QColor(10, 10, 10), 1));
+    p.setBrush(hg);
+    p.drawEllipse(QPointF(246, 52), 13, 13);
+    p.setBrush(QColor(20, 24, 34));
+    p.drawRoundedRect(QRectF(248, 46, 12, 6), 2, 2);
+}
+
+QPainterPath bodyShape() {
     QPainterPath body;
     body.moveTo(52, 106);
     body.lineTo(48, 80);
@@ -130,6 +140,10 @@ void drawCar(QPainter& p, const Livery& lv, bool blurredWheels) {
     body.lineTo(440, 107);
     body.lineTo(52, 107);
     body.closeSubpath();
+    return body;
+}
+
+void drawBody(QPainter& p, const Livery& lv, const QPainterPath& body) {
     QLinearGradient bodyShade(0, 30, 0, 108);
     bodyShade.setColorAt(0, lv.primary.lighter(135));
     bodyShade.setColorAt(0.45, lv.primary);
@@ -137,7 +151,10 @@ void drawCar(QPainter& p, const Livery& lv, bool blurredWheels) {
     p.setPen(QPen(QColor(0, 0, 0, 150), 1.2));
     p.setBrush(bodyShade);
     p.drawPath(body);
-    // Livery shapes, kept inside the body.
+}
+
+// The livery's sweep, stripe and shine, kept inside the body.
+void drawLiveryShapes(QPainter& p, const Livery& lv, const QPainterPath& body) {
     p.save();
     p.setClipPath(body);
     p.setPen(Qt::NoPen);
@@ -164,7 +181,10 @@ void drawCar(QPainter& p, const Livery& lv, bool blurredWheels) {
     shine.cubicTo(340, 69, 390, 80, 440, 95);
     p.drawPath(shine);
     p.restore();
-    // Sidepod.
+}
+
+// The sidepod with its band and air inlet.
+void drawSidepod(QPainter& p, const Livery& lv) {
     QPainterPath pod;
     pod.moveTo(140, 107);
     pod.cubicTo(148, 86, 168, 76, 200, 74);
@@ -190,13 +210,19 @@ void drawCar(QPainter& p, const Livery& lv, bool blurredWheels) {
     inlet.lineTo(292, 90);
     inlet.closeSubpath();
     p.drawPath(inlet);
-    // Sponsor panel.
+}
+
+void drawSponsorPanel(QPainter& p, const Livery& lv) {
     p.setBrush(QColor(255, 255, 255, 230));
     p.drawRoundedRect(QRectF(190, 80, 62, 12), 3, 3);
     p.setPen(lv.primary.darker(130));
     p.setFont(font("DejaVu Sans", 10, true, true));
     p.drawText(QRectF(190, 80, 62, 12), Qt::AlignCenter, "VELORA");
-    // Floor, diffuser and airbox intake.
+}
+
+// Floor, diffuser and airbox intake.
+void drawFloor(QPainter& p) {
+    const QColor carbon = carbonFibre();
     p.setPen(Qt::NoPen);
     p.setBrush(carbon);
     p.drawPolygon(
@@ -206,7 +232,10 @@ void drawCar(QPainter& p, const Livery& lv, bool blurredWheels) {
     p.setBrush(QColor(8, 8, 10));
     p.drawPolygon(
         QPolygonF({QPointF(212, 34), QPointF(216, 34), QPointF(220, 47), QPointF(216, 47)}));
-    // Halo and mirror.
+}
+
+void drawHaloAndMirror(QPainter& p, const Livery& lv) {
+    const QColor carbon = carbonFibre();
     p.setBrush(Qt::NoBrush);
     p.setPen(QPen(QColor(30, 30, 34), 5, Qt::SolidLine, Qt::RoundCap));
     QPainterPath halo;
@@ -221,7 +250,10 @@ void drawCar(QPainter& p, const Livery& lv, bool blurredWheels) {
     p.setPen(Qt::NoPen);
     p.setBrush(lv.primary.darker(110));
     p.drawRoundedRect(QRectF(306, 51, 14, 7), 3, 3);
-    // Front wing.
+}
+
+void drawFrontWing(QPainter& p, const Livery& lv) {
+    const QColor carbon = carbonFibre();
     p.setBrush(carbon);
     p.drawPolygon(
         QPolygonF({QPointF(400, 116), QPointF(462, 112), QPointF(464, 116), QPointF(402, 120)}));
@@ -234,16 +266,37 @@ void drawCar(QPainter& p, const Livery& lv, bool blurredWheels) {
     p.setBrush(lv.primary.darker(120));
     p.drawPolygon(
         QPolygonF({QPointF(446, 96), QPointF(462, 98), QPointF(464, 121), QPointF(448, 122)}));
-    // Wheels.
-    drawWheel(p, QPointF(96, 98), 32, QColor(235, 40, 40), blurredWheels);
-    drawWheel(p, QPointF(372, 98), 32, QColor(235, 40, 40), blurredWheels);
-    // Race number on the nose.
+}
+
+// The race number on the nose.
+void drawRaceNumber(QPainter& p, const Livery& lv) {
     p.setPen(QPen(QColor(0, 0, 0, 160), 1));
     p.setBrush(QColor(250, 250, 250));
     p.drawEllipse(QPointF(330, 82), 10, 9);
     p.setPen(QColor(20, 20, 20));
     p.setFont(font("DejaVu Sans", 11, true, true));
     p.drawText(QRectF(318, 72, 24, 20), Qt::AlignCenter, QString::number(lv.number));
+}
+
+// The car faces right; it is drawn in a 460 x 130 box whose bottom edge is the ground,
+// back to front so that nearer parts cover farther ones.
+void drawCar(QPainter& p, const Livery& lv, bool blurredWheels) {
+    p.save();
+    drawShadow(p);
+    drawRearWing(p, lv);
+    drawSuspension(p);
+    drawDriverHelmet(p, lv);
+    const QPainterPath body = bodyShape();
+    drawBody(p, lv, body);
+    drawLiveryShapes(p, lv, body);
+    drawSidepod(p, lv);
+    drawSponsorPanel(p, lv);
+    drawFloor(p);
+    drawHaloAndMirror(p, lv);
+    drawFrontWing(p, lv);
+    drawWheel(p, QPointF(96, 98), 32, QColor(235, 40, 40), blurredWheels);
+    drawWheel(p, QPointF(372, 98), 32, QColor(235, 40, 40), blurredWheels);
+    drawRaceNumber(p, lv);
     p.restore();
 }
 
