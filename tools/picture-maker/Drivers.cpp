@@ -24,10 +24,10 @@
 
 namespace pictures {
 
-QImage makeDriver(int index) {
-    const int W = 192, H = 240;
-    Rng r(1000 + index * 7919);
-    const Livery& lv = liveries()[index % 10];
+namespace {
+
+// A driver's face, hair and colours: the team's livery, and features drawn from r.
+Person driverLooks(int index, const Livery& lv, Rng& r) {
     static const QColor tones[] = {
         QColor(255, 226, 200), QColor(246, 208, 174), QColor(236, 192, 152), QColor(222, 172, 130),
         QColor(198, 146, 106), QColor(170, 118, 82),  QColor(132, 88, 60),   QColor(100, 66, 46)};
@@ -58,136 +58,164 @@ QImage makeDriver(int index) {
     f.browTilt = r.range(-2, 2);
     f.outfit = lv.primary;
     f.trim = lv.secondary;
-    const int mode =
-        (index + index / 10) % 4; // 0 bare head, 1 helmet under arm, 2 helmet on, 3 cap
-    if (mode == 3 && (f.hairStyle == 3 || f.hairStyle == 6))
+    return f;
+}
+
+// How the driver poses.
+enum class Pose { BareHead, HelmetUnderArm, HelmetOn, Cap };
+
+Pose poseOf(int index) {
+    return Pose((index + index / 10) % 4);
+}
+
+// Helmet on, visor raised: only the eyes show through the opening.
+void drawHelmetOn(QPainter& p, const Person& f, const Livery& lv) {
+    const double x = f.centre.x(), y = f.centre.y();
+    QPainterPath shell;
+    shell.addEllipse(QPointF(x, y - f.ry * 0.12), f.rx * 1.38, f.ry * 1.25);
+    QPainterPath opening;
+    opening.addRoundedRect(QRectF(x - f.rx * 0.82, y - f.ry * 0.3, f.rx * 1.64, f.ry * 0.62), 10,
+                           10);
+    p.save();
+    p.setClipPath(opening);
+    p.fillRect(opening.boundingRect(), QColor(236, 236, 232));
+    Person inner = f;
+    inner.beard = inner.moustache = false;
+    p.setClipPath(opening.intersected(faceShape(f)).translated(0, 0));
+    QPainterPath skinBand;
+    skinBand.addRoundedRect(QRectF(x - f.rx * 0.72, y - f.ry * 0.22, f.rx * 1.44, f.ry * 0.5), 8,
+                            8);
+    p.setClipPath(skinBand);
+    drawFace(p, inner);
+    p.restore();
+    QRadialGradient g(QPointF(x - f.rx * 0.5, y - f.ry * 0.8), f.rx * 2.2);
+    g.setColorAt(0, lv.helmet.lighter(150));
+    g.setColorAt(0.6, lv.helmet);
+    g.setColorAt(1, lv.helmet.darker(170));
+    p.setPen(QPen(QColor(10, 10, 10), 1.4));
+    p.setBrush(g);
+    p.drawPath(shell.subtracted(opening));
+    p.save();
+    p.setClipPath(shell.subtracted(opening));
+    p.setPen(QPen(lv.accent, 8));
+    p.setBrush(Qt::NoBrush);
+    p.drawArc(QRectF(x - f.rx * 1.2, y - f.ry * 1.1, f.rx * 2.4, f.ry * 1.3), 0, 180 * 16);
+    p.setPen(QPen(lv.secondary, 5));
+    p.drawLine(QPointF(x, y - f.ry * 1.5), QPointF(x, y - f.ry * 0.45));
+    p.restore();
+    // Raised visor.
+    QPainterPath visor;
+    visor.addRoundedRect(QRectF(x - f.rx * 0.95, y - f.ry * 0.62, f.rx * 1.9, f.ry * 0.3), 8, 8);
+    QLinearGradient vg(0, y - f.ry * 0.62, 0, y - f.ry * 0.32);
+    vg.setColorAt(0, QColor(110, 140, 190));
+    vg.setColorAt(1, QColor(20, 22, 40));
+    p.setPen(QPen(QColor(5, 5, 5), 1.2));
+    p.setBrush(vg);
+    p.drawPath(visor);
+    p.setPen(QPen(QColor(20, 20, 20), 2));
+    p.drawLine(QPointF(x - f.rx * 0.5, y + f.ry * 0.6), QPointF(x + f.rx * 0.5, y + f.ry * 0.6));
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(255, 255, 255, 200));
+    p.drawRoundedRect(QRectF(x - 14, y + f.ry * 0.7, 28, 8), 2, 2);
+}
+
+void drawTeamCap(QPainter& p, const Person& f, const Livery& lv) {
+    const double x = f.centre.x(), y = f.centre.y();
+    QPainterPath crown;
+    crown.moveTo(x - f.rx * 1.08, y - f.ry * 0.38);
+    crown.cubicTo(x - f.rx * 1.15, y - f.ry * 1.45, x + f.rx * 1.15, y - f.ry * 1.45,
+                  x + f.rx * 1.08, y - f.ry * 0.38);
+    crown.closeSubpath();
+    p.setPen(QPen(lv.primary.darker(200), 1));
+    p.setBrush(
+        vertical(y - f.ry * 1.2, y - f.ry * 0.4, lv.primary.lighter(130), lv.primary.darker(120)));
+    p.drawPath(crown);
+    QPainterPath brim;
+    brim.moveTo(x - f.rx * 1.1, y - f.ry * 0.4);
+    brim.quadTo(x, y - f.ry * 0.05, x + f.rx * 1.1, y - f.ry * 0.4);
+    brim.quadTo(x, y - f.ry * 0.3, x - f.rx * 1.1, y - f.ry * 0.4);
+    p.setBrush(lv.secondary.darker(110));
+    p.drawPath(brim);
+    p.setPen(Qt::NoPen);
+    p.setBrush(lv.secondary);
+    p.drawRoundedRect(QRectF(x - 13, y - f.ry * 0.95, 26, 12), 3, 3);
+    p.setPen(lv.primary.darker(140));
+    p.setFont(font("DejaVu Sans", 9, true, true));
+    p.drawText(QRectF(x - 13, y - f.ry * 0.95, 26, 12), Qt::AlignCenter,
+               QString::number(lv.number));
+}
+
+// Helmet tucked under the arm: the forearm crosses below it, the glove holds it. Drivers
+// of even index hold it on the left, the others on the right, for variety.
+void drawHelmetUnderArm(QPainter& p, const Person& f, const Livery& lv, int index) {
+    const bool left = index % 2 == 0;
+    const double side = left ? 1 : -1;
+    const QPointF hc(left ? 48 : 144, 198);
+    drawHelmetSide(p, hc, 44, lv.helmet, lv.accent, left);
+    const QPointF elbow(hc.x() - side * 70, 246), wrist(hc.x() + side * 26, 222);
+    QLinearGradient sleeve(0, 205, 0, 250);
+    sleeve.setColorAt(0, f.outfit.lighter(115));
+    sleeve.setColorAt(1, f.outfit.darker(150));
+    p.setPen(QPen(f.outfit.darker(220), 30, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(elbow, wrist);
+    p.setPen(QPen(QBrush(sleeve), 28, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(elbow, wrist);
+    p.setPen(QPen(f.trim, 4, Qt::SolidLine, Qt::FlatCap));
+    const QPointF along =
+        (wrist - elbow) / std::hypot(wrist.x() - elbow.x(), wrist.y() - elbow.y());
+    const QPointF across(-along.y(), along.x());
+    p.drawLine(elbow + across * 8, wrist + across * 8 - along * 10);
+    // Glove over the helmet's lower edge.
+    const QPointF hand = wrist + along * 12;
+    p.setPen(QPen(QColor(8, 8, 10), 1));
+    p.setBrush(vertical(hand.y() - 14, hand.y() + 14, QColor(70, 72, 80), QColor(20, 20, 24)));
+    p.drawEllipse(hand, 15, 13);
+    p.setPen(QPen(QColor(90, 92, 100), 1.2));
+    for (int k = -1; k <= 1; ++k)
+        p.drawLine(hand + QPointF(side * 2, k * 5.0), hand + QPointF(side * 12, k * 5.0));
+    p.setPen(Qt::NoPen);
+    p.setBrush(f.trim);
+    p.drawRoundedRect(QRectF(hand.x() - 6, hand.y() - 12, 12, 5), 2, 2);
+}
+
+// Darker corners that draw the eye to the face.
+void drawVignette(QPainter& p, int W, int H) {
+    QRadialGradient v(QPointF(W / 2.0, H / 2.0), H * 0.75);
+    v.setColorAt(0.7, QColor(0, 0, 0, 0));
+    v.setColorAt(1, QColor(0, 0, 0, 90));
+    p.fillRect(0, 0, W, H, v);
+}
+
+} // namespace
+
+QImage makeDriver(int index) {
+    const int W = 192, H = 240;
+    Rng r(1000 + index * 7919);
+    const Livery& lv = liveries()[index % 10];
+    Person f = driverLooks(index, lv, r);
+    const Pose pose = poseOf(index);
+    if (pose == Pose::Cap && (f.hairStyle == 3 || f.hairStyle == 6))
         f.hairStyle = 0; // under a cap
 
     QImage img = canvas(W, H, Qt::black);
     QPainter p(&img);
     setup(p);
     portraitBackground(p, (index * 3 + r.pick(2)) % 5, lv.primary, W, H, r);
-    if (mode != 2)
+    if (pose != Pose::HelmetOn)
         drawHairBack(p, f);
     drawNeckAndEars(p, f);
     drawOveralls(p, f, H, r);
-    if (mode == 2) {
-        // Helmet on, visor raised: only the eyes show through the opening.
-        const double x = f.centre.x(), y = f.centre.y();
-        QPainterPath shell;
-        shell.addEllipse(QPointF(x, y - f.ry * 0.12), f.rx * 1.38, f.ry * 1.25);
-        QPainterPath opening;
-        opening.addRoundedRect(QRectF(x - f.rx * 0.82, y - f.ry * 0.3, f.rx * 1.64, f.ry * 0.62),
-                               10, 10);
-        p.save();
-        p.setClipPath(opening);
-        p.fillRect(opening.boundingRect(), QColor(236, 236, 232));
-        Person inner = f;
-        inner.beard = inner.moustache = false;
-        p.setClipPath(opening.intersected(faceShape(f)).translated(0, 0));
-        QPainterPath skinBand;
-        skinBand.addRoundedRect(QRectF(x - f.rx * 0.72, y - f.ry * 0.22, f.rx * 1.44, f.ry * 0.5),
-                                8, 8);
-        p.setClipPath(skinBand);
-        drawFace(p, inner);
-        p.restore();
-        QRadialGradient g(QPointF(x - f.rx * 0.5, y - f.ry * 0.8), f.rx * 2.2);
-        g.setColorAt(0, lv.helmet.lighter(150));
-        g.setColorAt(0.6, lv.helmet);
-        g.setColorAt(1, lv.helmet.darker(170));
-        p.setPen(QPen(QColor(10, 10, 10), 1.4));
-        p.setBrush(g);
-        p.drawPath(shell.subtracted(opening));
-        p.save();
-        p.setClipPath(shell.subtracted(opening));
-        p.setPen(QPen(lv.accent, 8));
-        p.setBrush(Qt::NoBrush);
-        p.drawArc(QRectF(x - f.rx * 1.2, y - f.ry * 1.1, f.rx * 2.4, f.ry * 1.3), 0, 180 * 16);
-        p.setPen(QPen(lv.secondary, 5));
-        p.drawLine(QPointF(x, y - f.ry * 1.5), QPointF(x, y - f.ry * 0.45));
-        p.restore();
-        // Raised visor.
-        QPainterPath visor;
-        visor.addRoundedRect(QRectF(x - f.rx * 0.95, y - f.ry * 0.62, f.rx * 1.9, f.ry * 0.3), 8,
-                             8);
-        QLinearGradient vg(0, y - f.ry * 0.62, 0, y - f.ry * 0.32);
-        vg.setColorAt(0, QColor(110, 140, 190));
-        vg.setColorAt(1, QColor(20, 22, 40));
-        p.setPen(QPen(QColor(5, 5, 5), 1.2));
-        p.setBrush(vg);
-        p.drawPath(visor);
-        p.setPen(QPen(QColor(20, 20, 20), 2));
-        p.drawLine(QPointF(x - f.rx * 0.5, y + f.ry * 0.6),
-                   QPointF(x + f.rx * 0.5, y + f.ry * 0.6));
-        p.setPen(Qt::NoPen);
-        p.setBrush(QColor(255, 255, 255, 200));
-        p.drawRoundedRect(QRectF(x - 14, y + f.ry * 0.7, 28, 8), 2, 2);
+    if (pose == Pose::HelmetOn) {
+        drawHelmetOn(p, f, lv);
     } else {
         drawFace(p, f);
         drawHairFront(p, f);
     }
-    if (mode == 3) {
-        // Team cap.
-        const double x = f.centre.x(), y = f.centre.y();
-        QPainterPath crown;
-        crown.moveTo(x - f.rx * 1.08, y - f.ry * 0.38);
-        crown.cubicTo(x - f.rx * 1.15, y - f.ry * 1.45, x + f.rx * 1.15, y - f.ry * 1.45,
-                      x + f.rx * 1.08, y - f.ry * 0.38);
-        crown.closeSubpath();
-        p.setPen(QPen(lv.primary.darker(200), 1));
-        p.setBrush(vertical(y - f.ry * 1.2, y - f.ry * 0.4, lv.primary.lighter(130),
-                            lv.primary.darker(120)));
-        p.drawPath(crown);
-        QPainterPath brim;
-        brim.moveTo(x - f.rx * 1.1, y - f.ry * 0.4);
-        brim.quadTo(x, y - f.ry * 0.05, x + f.rx * 1.1, y - f.ry * 0.4);
-        brim.quadTo(x, y - f.ry * 0.3, x - f.rx * 1.1, y - f.ry * 0.4);
-        p.setBrush(lv.secondary.darker(110));
-        p.drawPath(brim);
-        p.setPen(Qt::NoPen);
-        p.setBrush(lv.secondary);
-        p.drawRoundedRect(QRectF(x - 13, y - f.ry * 0.95, 26, 12), 3, 3);
-        p.setPen(lv.primary.darker(140));
-        p.setFont(font("DejaVu Sans", 9, true, true));
-        p.drawText(QRectF(x - 13, y - f.ry * 0.95, 26, 12), Qt::AlignCenter,
-                   QString::number(lv.number));
-    }
-    if (mode == 1) {
-        // Helmet tucked under the arm: the forearm crosses below it, the glove holds it.
-        const bool left = index % 2 == 0;
-        const double side = left ? 1 : -1;
-        const QPointF hc(left ? 48 : 144, 198);
-        drawHelmetSide(p, hc, 44, lv.helmet, lv.accent, left);
-        const QPointF elbow(hc.x() - side * 70, 246), wrist(hc.x() + side * 26, 222);
-        QLinearGradient sleeve(0, 205, 0, 250);
-        sleeve.setColorAt(0, f.outfit.lighter(115));
-        sleeve.setColorAt(1, f.outfit.darker(150));
-        p.setPen(QPen(f.outfit.darker(220), 30, Qt::SolidLine, Qt::RoundCap));
-        p.drawLine(elbow, wrist);
-        p.setPen(QPen(QBrush(sleeve), 28, Qt::SolidLine, Qt::RoundCap));
-        p.drawLine(elbow, wrist);
-        p.setPen(QPen(f.trim, 4, Qt::SolidLine, Qt::FlatCap));
-        const QPointF along =
-            (wrist - elbow) / std::hypot(wrist.x() - elbow.x(), wrist.y() - elbow.y());
-        const QPointF across(-along.y(), along.x());
-        p.drawLine(elbow + across * 8, wrist + across * 8 - along * 10);
-        // Glove over the helmet's lower edge.
-        const QPointF hand = wrist + along * 12;
-        p.setPen(QPen(QColor(8, 8, 10), 1));
-        p.setBrush(vertical(hand.y() - 14, hand.y() + 14, QColor(70, 72, 80), QColor(20, 20, 24)));
-        p.drawEllipse(hand, 15, 13);
-        p.setPen(QPen(QColor(90, 92, 100), 1.2));
-        for (int k = -1; k <= 1; ++k)
-            p.drawLine(hand + QPointF(side * 2, k * 5.0), hand + QPointF(side * 12, k * 5.0));
-        p.setPen(Qt::NoPen);
-        p.setBrush(f.trim);
-        p.drawRoundedRect(QRectF(hand.x() - 6, hand.y() - 12, 12, 5), 2, 2);
-    }
-    // Soft vignette.
-    QRadialGradient v(QPointF(W / 2.0, H / 2.0), H * 0.75);
-    v.setColorAt(0.7, QColor(0, 0, 0, 0));
-    v.setColorAt(1, QColor(0, 0, 0, 90));
-    p.fillRect(0, 0, W, H, v);
+    if (pose == Pose::Cap)
+        drawTeamCap(p, f, lv);
+    if (pose == Pose::HelmetUnderArm)
+        drawHelmetUnderArm(p, f, lv, index);
+    drawVignette(p, W, H);
     return img;
 }
 
