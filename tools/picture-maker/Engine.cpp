@@ -16,11 +16,10 @@
 
 namespace pictures {
 
-QImage makeEngine() {
-    const int W = 220, H = 124;
-    QImage img = canvas(W, H, Qt::black);
-    QPainter p(&img);
-    setup(p);
+namespace {
+
+// A dark studio backdrop, the floor and the engine's shadow.
+void drawBackdrop(QPainter& p, int W, int H) {
     QRadialGradient bg(QPointF(W / 2.0, H / 2.0), W * 0.7);
     bg.setColorAt(0, QColor(70, 74, 86));
     bg.setColorAt(1, QColor(16, 18, 24));
@@ -36,12 +35,18 @@ QImage makeEngine() {
     p.setBrush(sh);
     p.drawEllipse(QPointF(0, 0), 100, 100);
     p.restore();
-    const QColor metalDark(52, 56, 64);
-    // Gearbox casing on the right.
+}
+
+// The gearbox casing on the right.
+void drawGearbox(QPainter& p) {
     p.setPen(QPen(QColor(10, 10, 12), 1));
     p.setBrush(vertical(52, 104, QColor(120, 124, 132), QColor(44, 46, 52)));
     p.drawRoundedRect(QRectF(160, 54, 44, 46), 8, 8);
-    // Block.
+}
+
+// The cylinder block with its ribs.
+void drawBlock(QPainter& p) {
+    const QColor metalDark(52, 56, 64);
     QPainterPath block;
     block.moveTo(26, 104);
     block.lineTo(22, 60);
@@ -55,7 +60,10 @@ QImage makeEngine() {
     p.setPen(QPen(QColor(30, 32, 36, 160), 1));
     for (int x = 36; x < 160; x += 10)
         p.drawLine(QPointF(x, 66), QPointF(x, 98));
-    // Cam cover in red with the maker's name.
+}
+
+// The cam cover in red with the maker's name.
+void drawCamCover(QPainter& p) {
     QPainterPath cam;
     cam.moveTo(34, 44);
     cam.lineTo(48, 28);
@@ -68,7 +76,10 @@ QImage makeEngine() {
     p.setPen(QColor(255, 240, 220));
     p.setFont(font("DejaVu Sans", 9, true, true));
     p.drawText(QRectF(48, 28, 100, 16), Qt::AlignCenter, "VELORA  V6");
-    // Flared intake trumpets on a plenum, with bolts along the cam cover.
+}
+
+// Flared intake trumpets on a plenum, with bolts along the cam cover.
+void drawIntakes(QPainter& p) {
     p.setPen(QPen(QColor(10, 10, 12), 1));
     p.setBrush(vertical(22, 30, QColor(70, 72, 80), QColor(30, 30, 34)));
     p.drawRoundedRect(QRectF(44, 22, 104, 8), 3, 3);
@@ -96,7 +107,10 @@ QImage makeEngine() {
     p.setBrush(QColor(230, 200, 120));
     for (int k = 0; k < 9; ++k)
         p.drawEllipse(QPointF(52 + k * 11.5, 41), 1.3, 1.3);
-    // Wiring loom and a control box on the block.
+}
+
+// The wiring loom and a control box on the block.
+void drawWiring(QPainter& p) {
     p.setPen(QPen(QColor(230, 170, 30), 1.4));
     p.setBrush(Qt::NoBrush);
     QPainterPath loom;
@@ -111,7 +125,10 @@ QImage makeEngine() {
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(80, 220, 120));
     p.drawEllipse(QPointF(145, 52), 1.4, 1.4);
-    // Exhaust pipes with heat colours, down into the collector.
+}
+
+// Exhaust pipes with heat colours, down into the collector.
+void drawExhausts(QPainter& p) {
     for (int k = 0; k < 3; ++k) {
         QPainterPath pipe;
         const double x = 54 + k * 34;
@@ -132,7 +149,9 @@ QImage makeEngine() {
         p.setPen(Qt::NoPen);
         p.drawRoundedRect(QRectF(x - 7, 64, 14, 8), 2, 2);
     }
-    // Turbocharger.
+}
+
+void drawTurbo(QPainter& p) {
     QRadialGradient turbo(QPointF(178, 76), 20);
     turbo.setColorAt(0, QColor(230, 232, 240));
     turbo.setColorAt(1, QColor(90, 94, 104));
@@ -152,9 +171,30 @@ QImage makeEngine() {
     }
     p.setPen(QPen(QColor(60, 62, 70), 1.2));
     p.drawPath(spiral);
-    // Highlights.
+}
+
+// A highlight along the top of the block.
+void drawHighlight(QPainter& p) {
     p.setPen(QPen(QColor(255, 255, 255, 80), 1.5));
     p.drawLine(QPointF(42, 44), QPointF(158, 44));
+}
+
+} // namespace
+
+QImage makeEngine() {
+    const int W = 220, H = 124;
+    QImage img = canvas(W, H, Qt::black);
+    QPainter p(&img);
+    setup(p);
+    drawBackdrop(p, W, H);
+    drawGearbox(p);
+    drawBlock(p);
+    drawCamCover(p);
+    drawIntakes(p);
+    drawWiring(p);
+    drawExhausts(p);
+    drawTurbo(p);
+    drawHighlight(p);
     return img;
 }
 
