@@ -19,19 +19,16 @@
 
 namespace pictures {
 
-QImage makeSplash() {
-    const int W = 560, H = 240;
-    QImage img = canvas(W, H, Qt::black);
-    QPainter p(&img);
-    setup(p);
-    // Dusk sky.
+namespace {
+
+// A dusk sky with its first stars and a low sun.
+void drawSky(QPainter& p, int W, Rng& rng) {
     QLinearGradient sky(0, 0, 0, 150);
     sky.setColorAt(0, QColor(28, 22, 70));
     sky.setColorAt(0.45, QColor(120, 50, 110));
     sky.setColorAt(0.8, QColor(240, 120, 70));
     sky.setColorAt(1, QColor(255, 190, 110));
     p.fillRect(0, 0, W, 150, sky);
-    Rng rng(7);
     p.setPen(Qt::NoPen);
     for (int i = 0; i < 40; ++i) {
         p.setBrush(QColor(255, 255, 255, 60 + rng.pick(120)));
@@ -41,13 +38,19 @@ QImage makeSplash() {
     softGlow(p, QPointF(440, 140), 120, QColor(255, 210, 120, 200));
     p.setBrush(QColor(255, 226, 160));
     p.drawEllipse(QPointF(440, 140), 26, 26);
-    // Thin clouds.
+}
+
+// Thin clouds lit from below.
+void drawClouds(QPainter& p, int W, Rng& rng) {
     for (int i = 0; i < 6; ++i) {
         p.setBrush(QColor(255, 150, 120, 60));
         p.drawRoundedRect(QRectF(rng.range(-40, W), rng.range(70, 115), rng.range(80, 200), 4), 2,
                           2);
     }
-    // Hills and grandstand.
+}
+
+// Hills, and a grandstand full of lights under its floodlights.
+void drawHillsAndGrandstand(QPainter& p, int W, Rng& rng) {
     QPainterPath hills;
     hills.moveTo(0, 150);
     for (int x = 0; x <= W; x += 20)
@@ -71,7 +74,10 @@ QImage makeSplash() {
         p.drawRect(QRectF(x - 8, 86, 19, 6));
         softGlow(p, QPointF(x + 1.5, 89), 14, QColor(255, 250, 220, 180));
     }
-    // Track.
+}
+
+// The track with its kerb, and light reflecting on the asphalt.
+void drawTrack(QPainter& p, int W) {
     p.fillRect(QRectF(0, 150, W, 90), vertical(150, 240, QColor(70, 66, 78), QColor(30, 28, 34)));
     for (int x = -20; x < W; x += 28) {
         p.setBrush((x / 28) % 2 ? QColor(230, 230, 230) : QColor(210, 30, 40));
@@ -81,7 +87,9 @@ QImage makeSplash() {
     p.fillRect(QRectF(0, 228, W, 2), QColor(240, 240, 240, 140));
     // Light reflecting on the asphalt.
     softGlow(p, QPointF(440, 175), 90, QColor(255, 170, 90, 60));
-    // Speed streaks.
+}
+
+void drawSpeedStreaks(QPainter& p, Rng& rng) {
     for (int i = 0; i < 26; ++i) {
         const double y = rng.range(140, 232);
         const double x = rng.range(-60, 260);
@@ -93,7 +101,10 @@ QImage makeSplash() {
         p.setPen(QPen(QBrush(g), rng.range(0.8, 2.2), Qt::SolidLine, Qt::RoundCap));
         p.drawLine(QPointF(x, y), QPointF(x + len, y));
     }
-    // The car, with a ghost trail behind it.
+}
+
+// The car, with a ghost trail behind it.
+void drawCarWithTrail(QPainter& p) {
     const QImage car = carImage(liveries()[0], 0.78, true);
     for (int k = 4; k >= 1; --k) {
         p.setOpacity(0.09 * (5 - k));
@@ -101,7 +112,10 @@ QImage makeSplash() {
     }
     p.setOpacity(1);
     p.drawImage(QPointF(184, 118), car);
-    // Streaks over the car's tail.
+}
+
+// Streaks over the car's tail.
+void drawTailStreaks(QPainter& p, Rng& rng) {
     for (int i = 0; i < 8; ++i) {
         const double y = 140 + i * 10 + rng.range(-3, 3);
         QLinearGradient g(120, 0, 260, 0);
@@ -110,7 +124,10 @@ QImage makeSplash() {
         p.setPen(QPen(QBrush(g), 1.4, Qt::SolidLine, Qt::RoundCap));
         p.drawLine(QPointF(120 + rng.range(0, 40), y), QPointF(240 + rng.range(0, 30), y));
     }
-    // Title.
+}
+
+// The game's name in gold, underlined in red and white, and in Japanese below.
+void drawTitle(QPainter& p) {
     QLinearGradient gold(0, 18, 0, 62);
     gold.setColorAt(0, QColor(255, 250, 230));
     gold.setColorAt(0.5, QColor(255, 214, 90));
@@ -129,6 +146,25 @@ QImage makeSplash() {
     p.setPen(QColor(255, 240, 220));
     p.setFont(font("IPAPGothic", 15, true));
     p.drawText(QPointF(24, 92), QString::fromUtf8("ヴェローラ・グランプリ"));
+}
+
+} // namespace
+
+QImage makeSplash() {
+    const int W = 560, H = 240;
+    QImage img = canvas(W, H, Qt::black);
+    QPainter p(&img);
+    setup(p);
+    // One generator runs through the whole picture, so the order of the steps matters.
+    Rng rng(7);
+    drawSky(p, W, rng);
+    drawClouds(p, W, rng);
+    drawHillsAndGrandstand(p, W, rng);
+    drawTrack(p, W);
+    drawSpeedStreaks(p, rng);
+    drawCarWithTrail(p);
+    drawTailStreaks(p, rng);
+    drawTitle(p);
     return img;
 }
 
