@@ -17,12 +17,10 @@
 
 namespace pictures {
 
-QImage makeSecretary() {
-    const int W = 208, H = 244;
-    QImage img = canvas(W, H, Qt::black);
-    QPainter p(&img);
-    setup(p);
-    // Team office: warm wall, a window onto the circuit, a trophy on the shelf.
+namespace {
+
+// Team office: warm wall, a window onto the circuit, a trophy on the shelf.
+void drawOffice(QPainter& p, int W, int H) {
     p.fillRect(0, 0, W, H, vertical(0, H, QColor(250, 240, 222), QColor(226, 206, 180)));
     const QRectF window(10, 18, 70, 96);
     p.fillRect(window, vertical(window.top(), window.bottom(), QColor(110, 180, 240),
@@ -55,7 +53,9 @@ QImage makeSecretary() {
     p.setBrush(Qt::NoBrush);
     p.drawArc(QRectF(162, 52, 10, 10), 90 * 16, 180 * 16);
     p.drawArc(QRectF(188, 52, 10, 10), -90 * 16, 180 * 16);
+}
 
+Person secretaryLooks() {
     Person f;
     f.anime = true;
     f.female = true;
@@ -67,9 +67,11 @@ QImage makeSecretary() {
     f.centre = QPointF(104, 104);
     f.rx = 40;
     f.ry = 44;
-    drawHairBack(p, f);
-    drawNeckAndEars(p, f);
-    // Blazer over a white blouse with a ribbon.
+    return f;
+}
+
+// Blazer over a white blouse with a ribbon.
+void drawBlazer(QPainter& p, const Person& f, int H) {
     const QPointF neck(104, f.centre.y() + f.ry * 1.05);
     const QPainterPath torso = torsoShape(neck, 68, H);
     p.setPen(QPen(QColor(20, 30, 70), 1.2));
@@ -93,7 +95,9 @@ QImage makeSecretary() {
     p.drawPolygon(QPolygonF({QPointF(neck.x(), neck.y() + 6), QPointF(neck.x() + 15, neck.y() - 2),
                              QPointF(neck.x() + 15, neck.y() + 14)}));
     p.drawEllipse(QPointF(neck.x(), neck.y() + 6), 4, 4);
-    // Name badge.
+}
+
+void drawNameBadge(QPainter& p) {
     p.setBrush(QColor(255, 255, 255));
     p.drawRoundedRect(QRectF(140, 214, 34, 14), 2, 2);
     p.setBrush(QColor(220, 40, 60));
@@ -101,9 +105,10 @@ QImage makeSecretary() {
     p.setPen(QColor(40, 40, 60));
     p.setFont(font("IPAPGothic", 8, true));
     p.drawText(QRectF(140, 216, 34, 12), Qt::AlignCenter, QString::fromUtf8("秘書"));
-    drawFace(p, f);
-    drawHairFront(p, f);
-    // Soft brows drawn over the fringe.
+}
+
+// Soft brows drawn over the fringe.
+void drawSoftBrows(QPainter& p, const Person& f) {
     for (int side : {-1, 1}) {
         QPainterPath brow;
         const double by = eyeLine(f) - f.rx * 0.66;
@@ -113,7 +118,10 @@ QImage makeSecretary() {
         p.setBrush(Qt::NoBrush);
         p.drawPath(brow);
     }
-    // A little tuft on top.
+}
+
+// A little tuft on top.
+void drawTuft(QPainter& p, const Person& f) {
     p.setPen(QPen(f.hair.darker(130), 3, Qt::SolidLine, Qt::RoundCap));
     p.setBrush(Qt::NoBrush);
     QPainterPath tuft;
@@ -121,7 +129,10 @@ QImage makeSecretary() {
     tuft.cubicTo(100, f.centre.y() - f.ry * 1.5, 120, f.centre.y() - f.ry * 1.45, 116,
                  f.centre.y() - f.ry * 1.3);
     p.drawPath(tuft);
-    // Headset: band over the head, ear pads, microphone towards the mouth.
+}
+
+// Headset: band over the head, ear pads, microphone towards the mouth.
+void drawHeadset(QPainter& p, const Person& f) {
     p.setPen(QPen(QColor(50, 52, 60), 5, Qt::SolidLine, Qt::RoundCap));
     p.drawArc(QRectF(104 - f.rx * 1.12, f.centre.y() - f.ry * 1.2, f.rx * 2.24, f.ry * 2.2),
               10 * 16, 160 * 16);
@@ -142,6 +153,26 @@ QImage makeSecretary() {
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(30, 30, 34));
     p.drawEllipse(QPointF(104 + f.rx * 0.3, f.centre.y() + 48), 5, 4);
+}
+
+} // namespace
+
+QImage makeSecretary() {
+    const int W = 208, H = 244;
+    QImage img = canvas(W, H, Qt::black);
+    QPainter p(&img);
+    setup(p);
+    drawOffice(p, W, H);
+    const Person f = secretaryLooks();
+    drawHairBack(p, f);
+    drawNeckAndEars(p, f);
+    drawBlazer(p, f, H);
+    drawNameBadge(p);
+    drawFace(p, f);
+    drawHairFront(p, f);
+    drawSoftBrows(p, f);
+    drawTuft(p, f);
+    drawHeadset(p, f);
     return img;
 }
 
