@@ -18,14 +18,17 @@
 
 namespace pictures {
 
-QImage makeAnnouncer() {
-    const int W = 208, H = 244;
-    QImage img = canvas(W, H, Qt::black);
-    QPainter p(&img);
-    setup(p);
-    // Commentary booth with a view over the main straight.
+namespace {
+
+// The booth's window onto the straight.
+QRectF boothWindow(int W) {
+    return QRectF(0, 14, W, 110);
+}
+
+// The commentary booth with a view over the main straight and its crowd.
+void drawBooth(QPainter& p, int W, int H) {
     p.fillRect(0, 0, W, H, vertical(0, H, QColor(28, 34, 56), QColor(14, 16, 28)));
-    const QRectF view(0, 14, W, 110);
+    const QRectF view = boothWindow(W);
     p.fillRect(view,
                vertical(view.top(), view.bottom(), QColor(120, 170, 230), QColor(210, 225, 240)));
     p.fillRect(QRectF(0, 70, W, 54), QColor(80, 150, 80));
@@ -39,7 +42,11 @@ QImage makeAnnouncer() {
         p.setBrush(QColor::fromHsv(r.pick(360), 120, 230));
         p.drawRect(QRectF(r.range(0, 128), r.range(58, 70), 2, 2));
     }
-    // Two blurred cars on the straight.
+}
+
+// Two blurred cars on the straight, and the window frame in front of them.
+void drawPassingCars(QPainter& p, int W) {
+    const QRectF view = boothWindow(W);
     p.setBrush(QColor(210, 30, 40, 200));
     p.drawRoundedRect(QRectF(140, 88, 30, 7), 3, 3);
     p.setBrush(QColor(30, 90, 220, 200));
@@ -48,7 +55,9 @@ QImage makeAnnouncer() {
     p.setBrush(Qt::NoBrush);
     p.drawRect(view);
     p.drawLine(QPointF(104, 14), QPointF(104, 124));
-    // ON AIR lamp.
+}
+
+void drawOnAirLamp(QPainter& p) {
     softGlow(p, QPointF(176, 8), 30, QColor(255, 40, 40, 120));
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(200, 20, 30));
@@ -56,7 +65,9 @@ QImage makeAnnouncer() {
     p.setPen(QColor(255, 240, 240));
     p.setFont(font("DejaVu Sans", 10, true));
     p.drawText(QRectF(150, 1, 54, 15), Qt::AlignCenter, "ON AIR");
+}
 
+Person announcerLooks() {
     Person f;
     f.skin = QColor(238, 196, 160);
     f.hair = QColor(52, 36, 28);
@@ -67,8 +78,11 @@ QImage makeAnnouncer() {
     f.centre = QPointF(90, 100);
     f.rx = 36;
     f.ry = 44;
-    drawNeckAndEars(p, f);
-    // Suit, shirt, tie.
+    return f;
+}
+
+// Suit, shirt, tie.
+void drawSuit(QPainter& p, const Person& f, int H) {
     const QPointF neck(90, f.centre.y() + f.ry * 1.1);
     const QPainterPath torso = torsoShape(neck, 84, H);
     p.setPen(QPen(QColor(10, 10, 16), 1.2));
@@ -91,9 +105,10 @@ QImage makeAnnouncer() {
     p.setPen(QPen(QColor(20, 22, 30), 2));
     p.drawLine(QPointF(neck.x() - 22, neck.y() - 4), QPointF(neck.x() - 10, H));
     p.drawLine(QPointF(neck.x() + 22, neck.y() - 4), QPointF(neck.x() + 10, H));
-    drawFace(p, f);
-    drawHairFront(p, f);
-    // Hand-held microphone with the broadcaster's flag.
+}
+
+// Hand-held microphone with the broadcaster's flag.
+void drawMicrophone(QPainter& p) {
     p.setPen(QPen(QColor(10, 10, 10), 1));
     p.setBrush(vertical(170, 244, QColor(60, 62, 70), QColor(20, 20, 24)));
     p.drawPolygon(
@@ -119,7 +134,10 @@ QImage makeAnnouncer() {
         p.drawLine(QPointF(145 + k, 120), QPointF(145 + k, 152));
     }
     p.restore();
-    // Sleeve and shirt cuff coming up from the lower right, hand around the handle.
+}
+
+// Sleeve and shirt cuff coming up from the lower right, hand around the handle.
+void drawHoldingHand(QPainter& p, const Person& f) {
     p.setPen(QPen(QColor(14, 14, 20), 32, Qt::SolidLine, Qt::RoundCap));
     p.drawLine(QPointF(214, 262), QPointF(160, 222));
     p.setPen(QPen(QBrush(vertical(200, 250, QColor(78, 82, 100), QColor(36, 38, 48))), 30,
@@ -133,6 +151,25 @@ QImage makeAnnouncer() {
     p.setPen(QPen(f.skin.darker(150), 1.2));
     for (int k = 0; k < 3; ++k)
         p.drawLine(QPointF(132, 194 + k * 7), QPointF(145, 194 + k * 7));
+}
+
+} // namespace
+
+QImage makeAnnouncer() {
+    const int W = 208, H = 244;
+    QImage img = canvas(W, H, Qt::black);
+    QPainter p(&img);
+    setup(p);
+    drawBooth(p, W, H);
+    drawPassingCars(p, W);
+    drawOnAirLamp(p);
+    const Person f = announcerLooks();
+    drawNeckAndEars(p, f);
+    drawSuit(p, f, H);
+    drawFace(p, f);
+    drawHairFront(p, f);
+    drawMicrophone(p);
+    drawHoldingHand(p, f);
     return img;
 }
 
