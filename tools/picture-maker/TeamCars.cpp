@@ -64,12 +64,10 @@ QImage makeTeamCar(int team) {
     return img;
 }
 
-QImage makeNoTeam() {
-    const int W = 500, H = 280;
-    QImage img = canvas(W, H, Qt::black);
-    QPainter p(&img);
-    setup(p);
-    // Empty garage: shutter wall, lamp, floor.
+namespace {
+
+// Empty garage: shutter wall, lamp, floor.
+void drawEmptyGarage(QPainter& p, int W) {
     p.fillRect(QRectF(0, 0, W, 200), vertical(0, 200, QColor(36, 38, 44), QColor(58, 60, 66)));
     for (int y = 10; y < 200; y += 9) {
         p.fillRect(QRectF(40, y, 420, 1), QColor(20, 22, 26, 160));
@@ -80,7 +78,10 @@ QImage makeNoTeam() {
     softGlow(p, QPointF(250, 10), 220, QColor(255, 240, 200, 80));
     p.fillRect(QRectF(0, 200, W, 80), vertical(200, 280, QColor(70, 72, 78), QColor(30, 30, 34)));
     p.fillRect(QRectF(0, 236, W, 3), QColor(200, 170, 40, 120));
-    // A stack of tyres waiting at the back.
+}
+
+// A stack of tyres waiting at the back.
+void drawTyreStack(QPainter& p) {
     for (int k = 0; k < 3; ++k) {
         p.setPen(QPen(QColor(5, 5, 6), 1));
         p.setBrush(vertical(164 + k * 16, 180 + k * 16, QColor(46, 46, 52), QColor(14, 14, 16)));
@@ -89,7 +90,9 @@ QImage makeNoTeam() {
         p.setBrush(QColor(230, 40, 40));
         p.drawRect(QRectF(458, 170 + k * 16.0, 28, 2));
     }
-    // Floor shadow.
+}
+
+void drawFloorShadow(QPainter& p) {
     QRadialGradient shadow(QPointF(255, 234), 240);
     shadow.setColorAt(0, QColor(0, 0, 0, 170));
     shadow.setColorAt(1, QColor(0, 0, 0, 0));
@@ -100,16 +103,20 @@ QImage makeNoTeam() {
     p.setBrush(shadow);
     p.drawEllipse(QPointF(0, 0), 250, 250);
     p.restore();
-    // The covered car, drawn in the car's own 460 x 130 frame: the cloth drapes over the
-    // rear wing, the wheels, the airbox and the nose.
-    p.save();
-    p.translate(22, 102);
-    // Tyres showing under the hem.
+}
+
+// Tyres showing under the hem.
+void drawTyresUnderCover(QPainter& p) {
     for (double x : {96.0, 372.0}) {
         p.setPen(Qt::NoPen);
         p.setBrush(vertical(112, 130, QColor(40, 40, 44), QColor(10, 10, 12)));
         p.drawRoundedRect(QRectF(x - 30, 110, 60, 20), 5, 5);
     }
+}
+
+// The cloth's outline: it drapes over the rear wing, the wheels, the airbox and the
+// nose, and ends in a wavy hem between the wheels.
+QPainterPath coverShape() {
     QPainterPath cover;
     cover.moveTo(2, 122);
     cover.lineTo(2, 38);
@@ -131,6 +138,10 @@ QImage makeNoTeam() {
     cover.quadTo(96, 108, 62, 118);
     cover.quadTo(30, 126, 2, 122);
     cover.closeSubpath();
+    return cover;
+}
+
+void drawCloth(QPainter& p, const QPainterPath& cover) {
     p.setPen(QPen(QColor(30, 32, 38), 1.5));
     QLinearGradient cloth(0, 16, 0, 126);
     cloth.setColorAt(0, QColor(186, 190, 198));
@@ -138,7 +149,10 @@ QImage makeNoTeam() {
     cloth.setColorAt(1, QColor(84, 88, 96));
     p.setBrush(cloth);
     p.drawPath(cover);
-    // Folds falling from the high points, with light catching their edges.
+}
+
+// Folds falling from the high points, with light catching their edges.
+void drawFolds(QPainter& p, const QPainterPath& cover) {
     p.setClipPath(cover);
     const double folds[][4] = {{30, 20, 24, 124},   {58, 36, 70, 124},   {96, 62, 84, 124},
                                {96, 62, 112, 124},  {190, 34, 176, 126}, {214, 28, 232, 126},
@@ -155,7 +169,30 @@ QImage makeNoTeam() {
     p.drawEllipse(QPointF(210, 36), 40, 6);
     p.drawEllipse(QPointF(96, 64), 24, 4);
     p.drawEllipse(QPointF(372, 62), 24, 4);
+}
+
+// The covered car, drawn in the car's own 460 x 130 frame.
+void drawCoveredCar(QPainter& p) {
+    p.save();
+    p.translate(22, 102);
+    drawTyresUnderCover(p);
+    const QPainterPath cover = coverShape();
+    drawCloth(p, cover);
+    drawFolds(p, cover);
     p.restore();
+}
+
+} // namespace
+
+QImage makeNoTeam() {
+    const int W = 500, H = 280;
+    QImage img = canvas(W, H, Qt::black);
+    QPainter p(&img);
+    setup(p);
+    drawEmptyGarage(p, W);
+    drawTyreStack(p);
+    drawFloorShadow(p);
+    drawCoveredCar(p);
     p.setPen(QColor(220, 220, 225, 200));
     p.setFont(font("IPAPGothic", 18, true));
     p.drawText(QRectF(0, 246, W, 30), Qt::AlignCenter, QString::fromUtf8("チーム未所属"));
