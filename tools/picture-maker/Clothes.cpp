@@ -76,21 +76,10 @@ QPainterPath torsoShape(QPointF neck, double halfWidth, double H) {
     return t;
 }
 
-void drawOveralls(QPainter& p, const Person& f, double H, Rng& r) {
-    const QPointF neck(f.centre.x(), f.centre.y() + f.ry * 1.12);
-    const double half = f.rx * 2.45;
-    const QPainterPath torso = torsoShape(neck, half, H);
-    QLinearGradient g(neck.x() - half, 0, neck.x() + half, 0);
-    g.setColorAt(0, f.outfit.darker(150));
-    g.setColorAt(0.45, f.outfit.lighter(112));
-    g.setColorAt(1, f.outfit.darker(140));
-    p.setPen(QPen(f.outfit.darker(220), 1.2));
-    p.setBrush(g);
-    p.drawPath(torso);
-    p.save();
-    p.setClipPath(torso);
-    p.setBrush(Qt::NoBrush);
-    // Shoulder and side panels in the trim colour.
+namespace {
+
+// Shoulder and side panels in the trim colour.
+void drawTrimPanels(QPainter& p, const Person& f, QPointF neck, double half) {
     p.setPen(QPen(f.trim, 7));
     for (int side : {-1, 1}) {
         QPainterPath s;
@@ -102,10 +91,15 @@ void drawOveralls(QPainter& p, const Person& f, double H, Rng& r) {
     p.setPen(Qt::NoPen);
     p.setBrush(f.trim);
     p.drawRect(QRectF(neck.x() - half * 1.1, neck.y() + 58, half * 2.2, 5));
-    // Zip.
+}
+
+void drawZip(QPainter& p, const Person& f, QPointF neck, double H) {
     p.setPen(QPen(f.outfit.darker(200), 1.5));
     p.drawLine(QPointF(neck.x(), neck.y() + 6), QPointF(neck.x(), H));
-    // Chest patches.
+}
+
+// The team's name on the left of the chest.
+void drawNamePatch(QPainter& p, const Person& f, QPointF neck, double half) {
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(250, 250, 250));
     const QRectF left(neck.x() - half * 0.72, neck.y() + 22, 34, 13);
@@ -113,7 +107,10 @@ void drawOveralls(QPainter& p, const Person& f, double H, Rng& r) {
     p.setPen(f.outfit.darker(150));
     p.setFont(font("DejaVu Sans", 8, true, true));
     p.drawText(left, Qt::AlignCenter, "VELORA");
-    // A flag patch with three bands.
+}
+
+// A flag patch with three bands on the right of the chest.
+void drawFlagPatch(QPainter& p, QPointF neck, double half, Rng& r) {
     const QRectF flag(neck.x() + half * 0.35, neck.y() + 22, 22, 14);
     const QColor bands[][3] = {
         {QColor(0, 85, 164), QColor(255, 255, 255), QColor(239, 65, 53)},
@@ -138,8 +135,10 @@ void drawOveralls(QPainter& p, const Person& f, double H, Rng& r) {
         p.setBrush(QColor(188, 0, 45));
         p.drawEllipse(flag.center(), 3.5, 3.5);
     }
-    p.restore();
-    // High fireproof collar.
+}
+
+// High fireproof collar.
+void drawCollar(QPainter& p, const Person& f, QPointF neck) {
     QPainterPath collar;
     collar.moveTo(neck.x() - f.rx * 0.55, neck.y() - 12);
     collar.lineTo(neck.x() + f.rx * 0.55, neck.y() - 12);
@@ -152,6 +151,30 @@ void drawOveralls(QPainter& p, const Person& f, double H, Rng& r) {
     p.setPen(QPen(f.outfit, 2));
     p.drawLine(QPointF(neck.x() - f.rx * 0.55, neck.y() - 9),
                QPointF(neck.x() + f.rx * 0.55, neck.y() - 9));
+}
+
+} // namespace
+
+void drawOveralls(QPainter& p, const Person& f, double H, Rng& r) {
+    const QPointF neck(f.centre.x(), f.centre.y() + f.ry * 1.12);
+    const double half = f.rx * 2.45;
+    const QPainterPath torso = torsoShape(neck, half, H);
+    QLinearGradient g(neck.x() - half, 0, neck.x() + half, 0);
+    g.setColorAt(0, f.outfit.darker(150));
+    g.setColorAt(0.45, f.outfit.lighter(112));
+    g.setColorAt(1, f.outfit.darker(140));
+    p.setPen(QPen(f.outfit.darker(220), 1.2));
+    p.setBrush(g);
+    p.drawPath(torso);
+    p.save();
+    p.setClipPath(torso);
+    p.setBrush(Qt::NoBrush);
+    drawTrimPanels(p, f, neck, half);
+    drawZip(p, f, neck, H);
+    drawNamePatch(p, f, neck, half);
+    drawFlagPatch(p, neck, half, r);
+    p.restore();
+    drawCollar(p, f, neck);
 }
 
 } // namespace pictures
