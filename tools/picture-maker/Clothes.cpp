@@ -98,7 +98,7 @@ void drawZip(QPainter& p, const Person& f, QPointF neck, double H) {
     p.drawLine(QPointF(neck.x(), neck.y() + 6), QPointF(neck.x(), H));
 }
 
-// The team's name on the left of the chest.
+// The VELORA patch on the left of the chest.
 void drawNamePatch(QPainter& p, const Person& f, QPointF neck, double half) {
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(250, 250, 250));
