@@ -28,24 +28,11 @@
 
 using namespace pictures;
 
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    if (argc == 3 && std::string_view(argv[1]) == "--hicolor")
-        return writeHicolorIcons(QString::fromLocal8Bit(argv[2])) == 0 ? 0 : 1;
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: picture-maker OUTPUT_FOLDER\n"
-                             "       picture-maker --hicolor ICON_FOLDER\n");
-        return 2;
-    }
-    const QString dir = QString::fromLocal8Bit(argv[1]);
-    if (!QDir().mkpath(dir)) {
-        std::fprintf(stderr, "picture-maker: cannot create %s\n", argv[1]);
-        return 1;
-    }
-    auto out = [&](const QString& name) { return QDir(dir).filePath(name); };
+namespace {
 
+// Every picture of pic/, under the names the game looks for.
+void writeGamePictures(const QString& dir) {
+    auto out = [&](const QString& name) { return QDir(dir).filePath(name); };
     // The splash is shown at its drawn size and never enlarged: twice the pixels serve a
     // 2x screen. The other pictures are drawn at about twice the size shown in a window
     // of its designed size, and stored with half as many pixels again, for 2x screens
@@ -65,7 +52,27 @@ int main(int argc, char** argv) {
     saveIco(flagSizes(), out("f20.ico"));
     saveJpeg(detailed(kDetail, makeEngine), out("engine.jpg"));
     saveJpeg(detailed(kDetail, makeTyre), out("tyre.jpg"));
+}
 
+} // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    if (argc == 3 && std::string_view(argv[1]) == "--hicolor")
+        return writeHicolorIcons(QString::fromLocal8Bit(argv[2])) == 0 ? 0 : 1;
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: picture-maker OUTPUT_FOLDER\n"
+                             "       picture-maker --hicolor ICON_FOLDER\n");
+        return 2;
+    }
+    const QString dir = QString::fromLocal8Bit(argv[1]);
+    if (!QDir().mkpath(dir)) {
+        std::fprintf(stderr, "picture-maker: cannot create %s\n", argv[1]);
+        return 1;
+    }
+    writeGamePictures(dir);
     if (problemCount()) {
         std::fprintf(stderr, "picture-maker: %d problem(s)\n", problemCount());
         return 1;
