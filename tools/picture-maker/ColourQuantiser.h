@@ -16,8 +16,8 @@ struct IndexedImage {
 };
 
 // The palette is made of the average colours of boxes of similar colours, split where
-// most pixels are; a picture of at most 256 colours, each 4 apart in some primary,
-// keeps its colours exactly.
+// most pixels are; a picture of at most 256 colours, each at least 4 from every other in
+// some primary, keeps its colours exactly.
 IndexedImage quantise(const QImage& source);
 
 } // namespace pictures

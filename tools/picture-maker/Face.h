@@ -7,12 +7,16 @@
 
 namespace pictures {
 
+// The height of the eyes (and of the ears and glasses that line up with them).
 double eyeLine(const Person& f);
 
+// The head's outline: a rounded crown and a jaw, narrower for drawn-style and women's faces.
 QPainterPath faceShape(const Person& f);
 
+// Drawn before the clothes, so that collars cover the neck.
 void drawNeckAndEars(QPainter& p, const Person& f);
 
+// The face over the neck: skin, facial hair, eyes and brows, glasses, nose, cheeks, mouth.
 void drawFace(QPainter& p, const Person& f);
 
 } // namespace pictures
