@@ -1,0 +1,9 @@
+#pragma once
+// The engine picture of the parts window.
+#include <QImage>
+
+namespace pictures {
+
+QImage makeEngine();
+
+} // namespace pictures

@@ -1,0 +1,9 @@
+#pragma once
+// The secretary's portrait.
+#include <QImage>
+
+namespace pictures {
+
+QImage makeSecretary();
+
+} // namespace pictures
