@@ -63,8 +63,4 @@ bool QuestionBox::ask() {
     return exec() == QDialog::Accepted;
 }
 
-std::unique_ptr<QuestionBox> makeQuestionBox(const QString& question, QWidget* parent) {
-    return std::make_unique<QuestionBox>(question, parent);
-}
-
 } // namespace velora

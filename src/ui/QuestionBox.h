@@ -5,8 +5,6 @@
 #include <QDialog>
 #include <QString>
 
-#include <memory>
-
 namespace velora {
 
 class QuestionBox : public QDialog {
@@ -16,7 +14,5 @@ public:
     // Shows the box until it is answered; true for Yes.
     bool ask();
 };
-
-std::unique_ptr<QuestionBox> makeQuestionBox(const QString& question, QWidget* parent);
 
 } // namespace velora

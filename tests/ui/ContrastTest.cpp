@@ -14,6 +14,7 @@
 #include <QListWidget>
 
 #include <functional>
+#include <memory>
 #include <sstream>
 
 namespace velora {
@@ -161,7 +162,7 @@ class Contrast : public Fixture {};
 
 TEST_F(Contrast, TheQuestionBoxIsReadable) {
     FormWindow& main = windows.window(kMainForm);
-    auto box = makeQuestionBox(QStringLiteral("セーブしますか？"), &main);
+    auto box = std::make_unique<QuestionBox>(QStringLiteral("セーブしますか？"), &main);
     box->show();
     expectReadable(box.get(), 3);
     // Large enough to read at a glance.
