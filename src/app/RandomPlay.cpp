@@ -1,4 +1,5 @@
 #include "RandomPlay.h"
+#include "screens/MainScreenControls.h"
 
 #include <vector>
 
@@ -48,7 +49,7 @@ const char* const kNames[] = {"ブルー", "RED",
 std::string RandomPlayer::act(Game& game) {
     // The confirm button moves the season on; pressed as often as any other control
     // a run would hardly ever reach a race.
-    if (chance(3) && game.click(kMainForm, "Command23"))
+    if (chance(3) && game.click(kMainForm, main_screen::kConfirm))
         return "press Form1.Command23";
     const std::vector<Target> found = targets(game);
     // Now and then a close box instead, of any shown window.

@@ -3,6 +3,7 @@
 #include "RandomPlay.h"
 #include "data/Basic.h"
 #include "data/StartUp.h"
+#include "screens/MainScreenControls.h"
 
 #include <sstream>
 
@@ -323,7 +324,7 @@ void ScriptRunner::confirmUntil(const Command& c) {
         if (i == limit || host_.ended())
             throw ScriptError("step " + c.args[0] + " not reached; now at " +
                               numberText(g.state.dialogueStep));
-        if (!g.click(kMainForm, "Command23"))
+        if (!g.click(kMainForm, main_screen::kConfirm))
             throw ScriptError("the confirm button cannot be pressed at step " +
                               numberText(g.state.dialogueStep));
     }

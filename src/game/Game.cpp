@@ -2,6 +2,7 @@
 
 #include "data/Basic.h"
 
+#include <optional>
 #include <stdexcept>
 
 namespace velora {
@@ -58,7 +59,7 @@ void Game::loadForm(std::string_view form) {
         return;
     loaded_.insert(std::string(form));
     screens.byName(form).reset();
-    events.fire(*this, form, "Form_Load");
+    events.fire(*this, form, WindowEvent::Load);
 }
 
 void Game::showForm(std::string_view form) {
@@ -71,15 +72,19 @@ void Game::unloadForm(std::string_view form) {
         return;
     screens.byName(form).setShown(false);
     loaded_.erase(std::string(form));
-    events.fire(*this, form, "Form_Unload");
+    events.fire(*this, form, WindowEvent::Unload);
 }
 
 namespace {
-bool usable(ScreenModel& screen, std::string_view control) {
-    if (!screen.shown() || !screen.has(control))
-        return false;
-    const Control& c = screen.get(control);
-    return c.enabled && c.visible;
+// The control the user acts on, if the window has it and it can take the action now.
+std::optional<ControlName> usable(const ScreenModel& screen, std::string_view control) {
+    const std::optional<ControlName> name = screen.find(control);
+    if (!screen.shown() || !name)
+        return std::nullopt;
+    const Control& c = screen.get(*name);
+    if (!c.enabled || !c.visible)
+        return std::nullopt;
+    return name;
 }
 } // namespace
 
@@ -93,41 +98,40 @@ bool Game::click(std::string_view form, std::string_view control) {
 
 bool Game::choose(std::string_view form, std::string_view control, int index) {
     ScreenModel& screen = screens.byName(form);
-    if (!usable(screen, control) || index < 0 ||
-        index >= static_cast<int>(screen.get(control).items.size()))
+    const std::optional<ControlName> name = usable(screen, control);
+    if (!name || index < 0 || index >= static_cast<int>(screen.get(*name).items.size()))
         return false;
-    screen.setListIndex(control, index);
+    screen.setListIndex(*name, index);
     events.fire(*this, form, control);
     return true;
 }
 
 bool Game::slide(std::string_view form, std::string_view control, int value) {
     ScreenModel& screen = screens.byName(form);
-    if (!usable(screen, control))
+    const std::optional<ControlName> name = usable(screen, control);
+    if (!name)
         return false;
-    const Control& c = screen.get(control);
+    const Control& c = screen.get(*name);
     if (value < c.minimum || value > c.maximum)
         return false;
-    screen.setValue(control, value);
+    screen.setValue(*name, value);
     events.fire(*this, form, control);
     return true;
 }
 
 bool Game::type(std::string_view form, std::string_view control, const std::string& text) {
     ScreenModel& screen = screens.byName(form);
-    if (!usable(screen, control))
+    const std::optional<ControlName> name = usable(screen, control);
+    if (!name)
         return false;
-    screen.setText(control, text);
+    screen.setText(*name, text);
     events.fire(*this, form, control);
     return true;
 }
 
 bool Game::requestClose(std::string_view form) {
-    std::string key = "QueryUnload";
-    if (events.has(form, key)) {
-        // A window that guards its close box answers through its own rule.
+    if (events.refusesCloseBox(form))
         return false;
-    }
     unloadForm(form);
     return true;
 }

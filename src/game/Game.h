@@ -63,7 +63,7 @@ public:
     std::string driverPicture(int driverIndex) const;
     std::string coursePicture(int round) const;
 
-    // Windows: loading runs the window's Form_Load once; unloading forgets it.
+    // Windows: loading runs the window's load handler once; unloading forgets it.
     bool isLoaded(std::string_view form) const { return loaded_.count(std::string(form)) != 0; }
     void loadForm(std::string_view form);
     void showForm(std::string_view form);
@@ -72,6 +72,7 @@ public:
     // What the user does. Each returns false when the control cannot take the action
     // (disabled, hidden window, out of range); the model is left unchanged then.
     bool click(std::string_view form, std::string_view control);
+    bool click(std::string_view form, ControlName control) { return click(form, control.id); }
     bool choose(std::string_view form, std::string_view control, int index);
     bool slide(std::string_view form, std::string_view control, int value);
     bool type(std::string_view form, std::string_view control, const std::string& text);

@@ -33,8 +33,8 @@ FormWindow::FormWindow(Game& game, ScreenModel& model, const WindowLayout& layou
     setObjectName(qs(model.formName()));
     setAttribute(Qt::WA_DeleteOnClose, false);
     for (const Placement& p : layout.placements) {
-        rects_[std::string(p.control)] = p.rect;
-        looks_[std::string(p.control)] = p.look;
+        rects_[p.control.str()] = p.rect;
+        looks_[p.control.str()] = p.look;
     }
     for (const Decoration& d : layout.decorations) {
         auto* box = new QGroupBox(d.title, this);

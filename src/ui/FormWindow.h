@@ -23,6 +23,7 @@ public:
     QSize designSize() const { return designSize_; }
     // The widget of a control, or nullptr.
     QWidget* control(const std::string& name) const;
+    QWidget* control(ControlName name) const { return control(name.str()); }
     // The game is over: the close box no longer asks the game.
     void closeForGood();
     // Scales the window down to the free area of its screen when it is too large

@@ -1,13 +1,14 @@
 #include "PointsWindow.h"
+#include "screens/PointsControls.h"
 
 namespace velora {
 namespace {
 
 constexpr Placement kPlacements[] = {
-    {"Label1", {10, 8, 340, 24}, Look::Title},
-    {"List2", {10, 36, 340, 300}},
-    {"Label300", {10, 344, 340, 24}, Look::Title},
-    {"List4", {10, 372, 340, 170}},
+    {points_screen::kDriversHeading, {10, 8, 340, 24}, Look::Title},
+    {points_screen::kDriversList, {10, 36, 340, 300}},
+    {points_screen::kConstructorsHeading, {10, 344, 340, 24}, Look::Title},
+    {points_screen::kConstructorsList, {10, 372, 340, 170}},
 };
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "SettingsWindow.h"
+#include "screens/SettingsControls.h"
 
 #include <QSlider>
 
@@ -6,19 +7,31 @@ namespace velora {
 namespace {
 
 constexpr Placement kPlacements[] = {
-    {"Label21", {24, 36, 110, 28}},     {"Command8", {136, 36, 44, 28}},
-    {"Command5", {184, 36, 44, 28}},    {"Text1", {236, 36, 200, 28}},
-    {"Command3", {444, 36, 72, 28}},    {"Label22(0)", {24, 72, 110, 28}},
-    {"Command10", {136, 72, 44, 28}},   {"Command9", {184, 72, 44, 28}},
-    {"Text2", {236, 72, 200, 28}},      {"Command13", {444, 72, 72, 28}},
-    {"Label22(1)", {24, 108, 110, 28}}, {"Command11", {184, 108, 44, 28}},
-    {"Text3", {236, 108, 200, 28}},     {"Command14", {444, 108, 72, 28}},
-    {"Label22(2)", {24, 144, 110, 28}}, {"Command6", {184, 144, 44, 28}},
-    {"Text4", {236, 144, 200, 28}},     {"Command15", {444, 144, 72, 28}},
-    {"Label2", {24, 218, 70, 30}},      {"Slider1", {96, 218, 340, 30}},
-    {"Label1", {444, 218, 72, 30}},     {"Command1", {16, 282, 118, 40}},
-    {"Command2", {142, 282, 118, 40}},  {"Command12", {268, 282, 118, 40}},
-    {"Command7", {394, 282, 118, 40}},
+    {settings_screen::kTeamHeading, {24, 36, 110, 28}},
+    {settings_screen::kTeamPrevious, {136, 36, 44, 28}},
+    {settings_screen::kTeamNext, {184, 36, 44, 28}},
+    {settings_screen::kTeamNameBox, {236, 36, 200, 28}},
+    {settings_screen::kRenameTeamButton, {444, 36, 72, 28}},
+    {settings_screen::kDriverHeading, {24, 72, 110, 28}},
+    {settings_screen::kDriverPrevious, {136, 72, 44, 28}},
+    {settings_screen::kDriverNext, {184, 72, 44, 28}},
+    {settings_screen::kDriverNameBox, {236, 72, 200, 28}},
+    {settings_screen::kRenameDriverButton, {444, 72, 72, 28}},
+    {settings_screen::kEngineHeading, {24, 108, 110, 28}},
+    {settings_screen::kEngineNext, {184, 108, 44, 28}},
+    {settings_screen::kEngineNameBox, {236, 108, 200, 28}},
+    {settings_screen::kRenameEngineButton, {444, 108, 72, 28}},
+    {settings_screen::kTyreHeading, {24, 144, 110, 28}},
+    {settings_screen::kTyreNext, {184, 144, 44, 28}},
+    {settings_screen::kTyreNameBox, {236, 144, 200, 28}},
+    {settings_screen::kRenameTyreButton, {444, 144, 72, 28}},
+    {settings_screen::kSlowLabel, {24, 218, 70, 30}},
+    {settings_screen::kGameSpeed, {96, 218, 340, 30}},
+    {settings_screen::kFastLabel, {444, 218, 72, 30}},
+    {settings_screen::kSave, {16, 282, 118, 40}},
+    {settings_screen::kLoad, {142, 282, 118, 40}},
+    {settings_screen::kClose, {268, 282, 118, 40}},
+    {settings_screen::kQuit, {394, 282, 118, 40}},
 };
 
 const Decoration kDecorations[] = {
@@ -35,7 +48,7 @@ const WindowLayout& SettingsWindow::layout() {
 
 SettingsWindow::SettingsWindow(Game& game) : FormWindow(game, game.screens.settings, layout()) {
     // The speed slider moves one step per arrow key and five per page key.
-    if (auto* speed = qobject_cast<QSlider*>(control("Slider1")))
+    if (auto* speed = qobject_cast<QSlider*>(control(settings_screen::kGameSpeed)))
         speed->setPageStep(5);
 }
 

@@ -1,12 +1,15 @@
 #include "SplashWindow.h"
+#include "screens/SplashControls.h"
 
 namespace velora {
 namespace {
 
 constexpr Placement kPlacements[] = {
-    {"Image1", {0, 0, 560, 240}},         {"lblProductName", {24, 250, 400, 44}, Look::Title},
-    {"lblVersion", {430, 258, 110, 30}},  {"lblWarning", {24, 300, 512, 52}},
-    {"lblCopyright", {24, 356, 512, 26}},
+    {splash_screen::kPicture, {0, 0, 560, 240}},
+    {splash_screen::kProductName, {24, 250, 400, 44}, Look::Title},
+    {splash_screen::kVersion, {430, 258, 110, 30}},
+    {splash_screen::kWarning, {24, 300, 512, 52}},
+    {splash_screen::kCopyright, {24, 356, 512, 26}},
 };
 
 } // namespace

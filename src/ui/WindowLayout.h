@@ -1,12 +1,13 @@
 #pragma once
 // Where each control of a window sits, in the window's design size. Windows scale
 // the whole layout when resized, so a larger window shows larger, not emptier.
+#include "screens/ControlName.h"
+
 #include <QRect>
 #include <QSize>
 #include <QString>
 
 #include <span>
-#include <string_view>
 
 namespace velora {
 
@@ -20,7 +21,7 @@ enum class Look {
 };
 
 struct Placement {
-    std::string_view control;
+    ControlName control;
     QRect rect;
     Look look = Look::Plain;
 };

@@ -13,7 +13,7 @@ void loadPointsWindow(Game& game) {
 } // namespace
 
 void registerPointsHandlers(Game& game) {
-    game.events.on(kPointsForm, "Form_Load", loadPointsWindow);
+    game.events.on(kPointsForm, WindowEvent::Load, loadPointsWindow);
 }
 
 } // namespace velora

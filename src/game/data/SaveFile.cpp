@@ -5,6 +5,8 @@
 #include "data/CourseText.h"
 #include "data/SaveCodec.h"
 #include "management/MainScreen.h"
+#include "screens/MainScreenControls.h"
+#include "screens/SettingsControls.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -17,7 +19,7 @@ namespace velora {
 namespace {
 
 void tellSecretary(Game& game, const std::string& line) {
-    game.screens.main.setText("Label5(0)", line);
+    game.screens.main.setText(main_screen::kSecretarySpeech, line);
 }
 
 std::string folderOf(const GameState& state) {
@@ -198,21 +200,21 @@ void refreshMainScreen(Game& game) {
     const TeamRecord& t = game.playerTeam();
     showTeamPanel(game);
 
-    s.setText("Label6", numberText(st.money) + " i");
-    s.setText("Label10", numberText(st.season) + "年目");
-    s.setText("Label1", courseText(game, st.round));
-    s.setText("Label2", roundCaption(game, st.round));
+    s.setText(main_screen::kMoney, numberText(st.money) + " i");
+    s.setText(main_screen::kSeasonHeader, numberText(st.season) + "年目");
+    s.setText(main_screen::kCourseText, courseText(game, st.round));
+    s.setText(main_screen::kRoundTitle, roundCaption(game, st.round));
     tellSecretary(game, saveMessages::kResume);
 
-    s.setPicture("Image2(0)", game.teamPicture(st.playerTeam));
-    s.setPicture("Image4(0)", game.driverPicture(t.firstDriver));
-    s.setPicture("Image4(1)", game.driverPicture(t.secondDriver));
-    s.setPicture("Image4(3)", game.driverPicture(t.testDriver));
-    s.setPicture("Image1(12)", game.picture("hisyo.gif"));
-    s.setPicture("Image3", game.coursePicture(st.round));
+    s.setPicture(main_screen::kTeamPicture, game.teamPicture(st.playerTeam));
+    s.setPicture(main_screen::kFirstDriverPicture, game.driverPicture(t.firstDriver));
+    s.setPicture(main_screen::kSecondDriverPicture, game.driverPicture(t.secondDriver));
+    s.setPicture(main_screen::kTestDriverPicture, game.driverPicture(t.testDriver));
+    s.setPicture(main_screen::kSecretaryPicture, game.picture("hisyo.gif"));
+    s.setPicture(main_screen::kCoursePicture, game.coursePicture(st.round));
 
-    s.setValue("Slider1", st.setupSlider);
-    game.screens.settings.setValue("Slider1", st.gameSpeed);
+    s.setValue(main_screen::kSetupSlider, st.setupSlider);
+    game.screens.settings.setValue(settings_screen::kGameSpeed, st.gameSpeed);
 }
 
 } // namespace velora

@@ -4,6 +4,8 @@
 #include "data/SaveFile.h"
 #include "data/SaveLayout.h"
 #include "data/ShiftJis.h"
+#include "screens/MainScreenControls.h"
+#include "screens/SettingsControls.h"
 
 #include <optional>
 
@@ -15,17 +17,21 @@ constexpr const char* kQuitQuestion = "ゲームを終了いたします。よ�
 struct RenameGroupControls {
     RenameGroup group;
     int entries; // entries 0..entries-1 can be picked; the none entries cannot
-    const char* textBox;
-    const char* nextButton;
-    const char* previousButton; // nullptr: the group has only ">>"
-    const char* applyButton;
+    ControlName textBox;
+    ControlName nextButton;
+    std::optional<ControlName> previousButton; // none: the group has only ">>"
+    ControlName applyButton;
 };
 
 constexpr RenameGroupControls kGroups[] = {
-    {kRenameTeam, kTeams, "Text1", "Command5", "Command8", "Command3"},
-    {kRenameDriver, kDrivers, "Text2", "Command9", "Command10", "Command13"},
-    {kRenameEngine, kEngines, "Text3", "Command11", nullptr, "Command14"},
-    {kRenameTyre, kTyres, "Text4", "Command6", nullptr, "Command15"},
+    {kRenameTeam, kTeams, settings_screen::kTeamNameBox, settings_screen::kTeamNext,
+     settings_screen::kTeamPrevious, settings_screen::kRenameTeamButton},
+    {kRenameDriver, kDrivers, settings_screen::kDriverNameBox, settings_screen::kDriverNext,
+     settings_screen::kDriverPrevious, settings_screen::kRenameDriverButton},
+    {kRenameEngine, kEngines, settings_screen::kEngineNameBox, settings_screen::kEngineNext,
+     std::nullopt, settings_screen::kRenameEngineButton},
+    {kRenameTyre, kTyres, settings_screen::kTyreNameBox, settings_screen::kTyreNext, std::nullopt,
+     settings_screen::kRenameTyreButton},
 };
 
 std::string& nameOf(Game& game, RenameGroup group, int index) {
@@ -70,7 +76,7 @@ std::optional<std::string> nameAsSaved(const std::string& name) {
 void rename(Game& game, const RenameGroupControls& g) {
     auto name = nameAsSaved(game.screens.settings.text(g.textBox));
     if (!name) {
-        game.screens.main.setText("Label5(0)", saveMessages::kRefusedName);
+        game.screens.main.setText(main_screen::kSecretarySpeech, saveMessages::kRefusedName);
         return;
     }
     // The player sees at once what will be saved.
@@ -82,9 +88,9 @@ void rename(Game& game, const RenameGroupControls& g) {
 void loadSettingsWindow(Game& game) {
     ScreenModel& s = game.screens.settings;
     game.settingsVars = SettingsVars{};
-    s.setRange("Slider1", kMinGameSpeed, kMaxGameSpeed);
-    s.setValue("Slider1", game.state.gameSpeed);
-    s.setEnabled("Command1", false);
+    s.setRange(settings_screen::kGameSpeed, kMinGameSpeed, kMaxGameSpeed);
+    s.setValue(settings_screen::kGameSpeed, game.state.gameSpeed);
+    s.setEnabled(settings_screen::kSave, false);
 }
 
 void save(Game& game) {
@@ -113,20 +119,21 @@ void quit(Game& game) {
 
 void registerSettingsHandlers(Game& game) {
     EventTable& e = game.events;
-    e.on(kSettingsForm, "Form_Load", loadSettingsWindow);
-    e.on(kSettingsForm, "Slider1", [](Game& g) {
-        g.state.gameSpeed = static_cast<int16_t>(g.screens.settings.get("Slider1").value);
+    e.on(kSettingsForm, WindowEvent::Load, loadSettingsWindow);
+    e.on(kSettingsForm, settings_screen::kGameSpeed, [](Game& g) {
+        g.state.gameSpeed =
+            static_cast<int16_t>(g.screens.settings.get(settings_screen::kGameSpeed).value);
     });
     for (const RenameGroupControls& group : kGroups) {
         e.on(kSettingsForm, group.nextButton, [&group](Game& g) { pick(g, group, +1); });
         if (group.previousButton)
-            e.on(kSettingsForm, group.previousButton, [&group](Game& g) { pick(g, group, -1); });
+            e.on(kSettingsForm, *group.previousButton, [&group](Game& g) { pick(g, group, -1); });
         e.on(kSettingsForm, group.applyButton, [&group](Game& g) { rename(g, group); });
     }
-    e.on(kSettingsForm, "Command1", save);
-    e.on(kSettingsForm, "Command2", load);
-    e.on(kSettingsForm, "Command12", [](Game& g) { g.unloadForm(kSettingsForm); });
-    e.on(kSettingsForm, "Command7", quit);
+    e.on(kSettingsForm, settings_screen::kSave, save);
+    e.on(kSettingsForm, settings_screen::kLoad, load);
+    e.on(kSettingsForm, settings_screen::kClose, [](Game& g) { g.unloadForm(kSettingsForm); });
+    e.on(kSettingsForm, settings_screen::kQuit, quit);
 }
 
 } // namespace velora

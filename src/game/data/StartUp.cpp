@@ -2,13 +2,14 @@
 
 #include "Game.h"
 #include "data/World.h"
+#include "screens/SplashControls.h"
 
 namespace velora {
 
 void startUp(Game& game, const std::string& appFolder) {
     game.showForm(kSplash);
     game.state.appFolder = appFolder;
-    game.screens.splash.setPicture("Image1", game.picture("splash.jpg"));
+    game.screens.splash.setPicture(splash_screen::kPicture, game.picture("splash.jpg"));
     createWorld(game);
     game.host.pauseWithoutEvents(2000);
     game.unloadForm(kSplash);

@@ -2,6 +2,7 @@
 
 #include "Game.h"
 #include "data/Basic.h"
+#include "screens/MainScreenControls.h"
 
 #include <algorithm>
 
@@ -84,15 +85,16 @@ namespace {
 
 struct Seat {
     PendingChoice pending;
-    const char* speech;  // the driver's speech label
+    ControlName speech;  // the driver's speech label
     const char* request; // the secretary's reminder while the seat is being chosen
 };
 
-constexpr Seat kFirstSeat{kPendingFirst, "Label5(3)",
+constexpr Seat kFirstSeat{kPendingFirst, main_screen::kFirstDriverSpeech,
                           "ファーストドライバーを選択してください。<選択>"};
-constexpr Seat kSecondSeat{kPendingSecond, "Label5(1)",
+constexpr Seat kSecondSeat{kPendingSecond, main_screen::kSecondDriverSpeech,
                            "セカンドドライバーを選択してください。<選択>"};
-constexpr Seat kTestSeat{kPendingTest, "Label5(4)", "テストドライバーを選択してください。<選択>"};
+constexpr Seat kTestSeat{kPendingTest, main_screen::kTestDriverSpeech,
+                         "テストドライバーを選択してください。<選択>"};
 
 // The driver on display in the seat, signed or still a candidate.
 int seatDriver(Game& game, const Seat& seat) {
@@ -112,7 +114,7 @@ int seatDriver(Game& game, const Seat& seat) {
 bool seatBeingChosen(Game& game, const Seat& seat) {
     if (game.mainVars.selectionPending[seat.pending] == 0)
         return false;
-    game.screens.main.setText("Label5(0)", seat.request);
+    game.screens.main.setText(main_screen::kSecretarySpeech, seat.request);
     return true;
 }
 
@@ -133,12 +135,14 @@ void askCareer(Game& game, const Seat& seat) {
 
 void registerConditionHandlers(Game& game) {
     EventTable& e = game.events;
-    e.on(kMainForm, "Command3", [](Game& g) { askCondition(g, kFirstSeat); });
-    e.on(kMainForm, "Command8", [](Game& g) { askCondition(g, kSecondSeat); });
-    e.on(kMainForm, "Command13", [](Game& g) { askCondition(g, kTestSeat); });
-    e.on(kMainForm, "Command4", [](Game& g) { askCareer(g, kFirstSeat); });
-    e.on(kMainForm, "Command2", [](Game& g) { askCareer(g, kSecondSeat); });
-    e.on(kMainForm, "Command14", [](Game& g) { askCareer(g, kTestSeat); });
+    e.on(kMainForm, main_screen::kFirstDriverCondition,
+         [](Game& g) { askCondition(g, kFirstSeat); });
+    e.on(kMainForm, main_screen::kSecondDriverCondition,
+         [](Game& g) { askCondition(g, kSecondSeat); });
+    e.on(kMainForm, main_screen::kTestDriverCondition, [](Game& g) { askCondition(g, kTestSeat); });
+    e.on(kMainForm, main_screen::kFirstDriverCareer, [](Game& g) { askCareer(g, kFirstSeat); });
+    e.on(kMainForm, main_screen::kSecondDriverCareer, [](Game& g) { askCareer(g, kSecondSeat); });
+    e.on(kMainForm, main_screen::kTestDriverCareer, [](Game& g) { askCareer(g, kTestSeat); });
 }
 
 } // namespace velora

@@ -4,6 +4,7 @@
 #include "management/PaidAction.h"
 #include "management/Scouting.h"
 #include "management/TestLap.h"
+#include "screens/MainScreenControls.h"
 
 namespace velora {
 namespace {
@@ -16,11 +17,11 @@ double playerDevSkill(Game& game) {
 // Runs one development: refusals first, then `improve`, then the paid result.
 template <typename Improve> void develop(Game& game, Improve improve) {
     const double step = playerDevSkill(game);
-    if (!paidActionAllowed(game) || !fundsForPaidAction(game, "Label5(4)"))
+    if (!paidActionAllowed(game) || !fundsForPaidAction(game, main_screen::kTestDriverSpeech))
         return;
     const std::string message = improve(step);
     payForAction(game);
-    game.screens.main.setText("Label5(4)", message);
+    game.screens.main.setText(main_screen::kTestDriverSpeech, message);
     showResultAndClear(game);
 }
 
@@ -51,11 +52,11 @@ void developTyres(Game& game) {
 
 void registerDevelopmentHandlers(Game& game) {
     EventTable& e = game.events;
-    e.on(kMainForm, "Command21", developChassis);
-    e.on(kMainForm, "Command24", developEngine);
-    e.on(kMainForm, "Command25", developTyres);
-    e.on(kMainForm, "Command32", runTestLap);
-    e.on(kMainForm, "Command15", scoutChosenTeam);
+    e.on(kMainForm, main_screen::kDevelopChassis, developChassis);
+    e.on(kMainForm, main_screen::kDevelopEngine, developEngine);
+    e.on(kMainForm, main_screen::kDevelopTyres, developTyres);
+    e.on(kMainForm, main_screen::kTestRun, runTestLap);
+    e.on(kMainForm, main_screen::kScout, scoutChosenTeam);
 }
 
 } // namespace velora

@@ -1,6 +1,7 @@
 #include "management/HomeDrivers.h"
 
 #include "Game.h"
+#include "screens/MainScreenControls.h"
 
 #include <string>
 
@@ -15,7 +16,7 @@ void announceHomeDrivers(Game& game) {
     std::string line = list.empty() ? country + "を母国とするドライバーはいません。"
                                     : country + "を母国とするドライバーは、" + list +
                                           "です。奮闘が期待されます。<次へ>";
-    game.screens.main.setText("Label5(0)", line);
+    game.screens.main.setText(main_screen::kSecretarySpeech, line);
 }
 
 } // namespace velora

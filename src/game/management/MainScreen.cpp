@@ -4,6 +4,8 @@
 #include "data/Basic.h"
 #include "management/Condition.h"
 #include "management/Pickers.h"
+#include "screens/MainScreenControls.h"
+#include "screens/SettingsControls.h"
 
 namespace velora {
 namespace {
@@ -14,14 +16,14 @@ constexpr const char* kGreeting =
 void showPictures(Game& game, const std::string& coursePicture) {
     ScreenModel& s = game.screens.main;
     TeamRecord& t = game.playerTeam();
-    s.setPicture("Image2(0)", game.teamPicture(game.state.playerTeam));
-    s.setPicture("Image4(0)", game.driverPicture(t.firstDriver));
-    s.setPicture("Image4(1)", game.driverPicture(t.secondDriver));
-    s.setPicture("Image4(3)", game.driverPicture(t.testDriver));
-    s.setPicture("Image1(12)", game.picture("hisyo.gif"));
-    s.setPicture("Image3", coursePicture);
-    s.setPicture("Image4(2)", game.picture("engine.jpg"));
-    s.setPicture("Image4(6)", game.picture("tyre.jpg"));
+    s.setPicture(main_screen::kTeamPicture, game.teamPicture(game.state.playerTeam));
+    s.setPicture(main_screen::kFirstDriverPicture, game.driverPicture(t.firstDriver));
+    s.setPicture(main_screen::kSecondDriverPicture, game.driverPicture(t.secondDriver));
+    s.setPicture(main_screen::kTestDriverPicture, game.driverPicture(t.testDriver));
+    s.setPicture(main_screen::kSecretaryPicture, game.picture("hisyo.gif"));
+    s.setPicture(main_screen::kCoursePicture, coursePicture);
+    s.setPicture(main_screen::kEnginePicture, game.picture("engine.jpg"));
+    s.setPicture(main_screen::kTyrePicture, game.picture("tyre.jpg"));
 }
 
 void returnFromRace(Game& game) {
@@ -30,9 +32,9 @@ void returnFromRace(Game& game) {
     showTeamPanel(game);
     showPictures(game, game.coursePicture(st.round));
     s.setPosition(st.mainTop, st.mainLeft);
-    s.setText("Label2", "レース結果");
-    s.setText("Label1", "");
-    s.setText("Label10", numberText(st.season) + "年目");
+    s.setText(main_screen::kRoundTitle, "レース結果");
+    s.setText(main_screen::kCourseText, "");
+    s.setText(main_screen::kSeasonHeader, numberText(st.season) + "年目");
     driftConditions(game);
     reorderRivalSeats(game);
     st.money = addInt16(st.money, 10);
@@ -49,22 +51,22 @@ void beginNewGame(Game& game) {
     st.playerTeam = kNoTeam;
     showTeamPanel(game);
     showPictures(game, game.picture("f20.ico"));
-    s.setText("Label1", "");
+    s.setText(main_screen::kCourseText, "");
     st.season = 1;
-    s.setText("Label10", numberText(1) + "年目");
+    s.setText(main_screen::kSeasonHeader, numberText(1) + "年目");
     st.money = 300;
-    s.setText("Label5(0)", kGreeting);
+    s.setText(main_screen::kSecretarySpeech, kGreeting);
     st.mainScreenReady = 1;
 }
 
 void fillChoosers(Game& game) {
     ScreenModel& s = game.screens.main;
     for (int t = 0; t < kTeams; ++t) {
-        s.addItem("Combo1", game.team(t).name);
-        s.addItem("Combo3", game.team(t).name);
+        s.addItem(main_screen::kTeamRecord, game.team(t).name);
+        s.addItem(main_screen::kScoutedTeam, game.team(t).name);
     }
     for (int d = 0; d < kDrivers; ++d)
-        s.addItem("Combo2", game.driver(d).name);
+        s.addItem(main_screen::kDriverRecord, game.driver(d).name);
 }
 
 } // namespace
@@ -80,10 +82,10 @@ void loadMainScreen(Game& game) {
     lockManagementControls(game);
     game.mainVars.viewedSeason = 0;
     showMoney(game);
-    s.setRange("Slider1", kSetupSliderMin, kSetupSliderMax);
-    s.setValue("Slider1", game.state.setupSlider);
+    s.setRange(main_screen::kSetupSlider, kSetupSliderMin, kSetupSliderMax);
+    s.setValue(main_screen::kSetupSlider, game.state.setupSlider);
     game.loadForm(kSettingsForm); // the speed slider lives there; loaded, not shown
-    game.screens.settings.setValue("Slider1", game.state.gameSpeed);
+    game.screens.settings.setValue(settings_screen::kGameSpeed, game.state.gameSpeed);
     game.mainVars.sponsorRetries = 3;
     game.mainVars.developmentCount = 0;
 }
@@ -93,26 +95,49 @@ void showTeamPanel(Game& game) {
     TeamRecord& t = game.playerTeam();
     const std::string& engine = game.tables.engines.at(game.engineOf(game.state.playerTeam)).name;
     const std::string& tyre = game.tables.tyres.at(game.tyreOf(game.state.playerTeam)).name;
-    s.setText("Label8", t.name);
-    s.setText("Label3(1)", t.name);
-    s.setText("Label9", engine);
-    s.setText("Label3(2)", engine);
-    s.setText("Label11", tyre);
-    s.setText("Label3(3)", tyre);
-    s.setText("Label3(20)", game.driver(t.firstDriver).name);
-    s.setText("Label3(21)", game.driver(t.secondDriver).name);
-    s.setText("Label3(0)", game.driver(t.testDriver).name);
+    s.setText(main_screen::kTeamHeader, t.name);
+    s.setText(main_screen::kTeamName, t.name);
+    s.setText(main_screen::kEngineHeader, engine);
+    s.setText(main_screen::kEngineName, engine);
+    s.setText(main_screen::kTyreHeader, tyre);
+    s.setText(main_screen::kTyreName, tyre);
+    s.setText(main_screen::kFirstDriverName, game.driver(t.firstDriver).name);
+    s.setText(main_screen::kSecondDriverName, game.driver(t.secondDriver).name);
+    s.setText(main_screen::kTestDriverName, game.driver(t.testDriver).name);
 }
 
 void lockManagementControls(Game& game) {
     ScreenModel& s = game.screens.main;
-    s.setEnabled("Command23", true);
-    for (const char* c :
-         {"Command30", "Command31", "Slider1",   "Command32", "Command15", "Combo3",
-          "Command21", "Command24", "Command25", "Command3",  "Command4",  "Command6",
-          "Command7",  "Command8",  "Command2",  "Command11", "Command12", "Command13",
-          "Command14", "Command16", "Command17", "Command19", "Command22", "Command5",
-          "Command9",  "Command10", "Command18", "Combo2",    "Combo1"})
+    s.setEnabled(main_screen::kConfirm, true);
+    for (ControlName c : {main_screen::kTeamNext,
+                          main_screen::kTeamPrevious,
+                          main_screen::kSetupSlider,
+                          main_screen::kTestRun,
+                          main_screen::kScout,
+                          main_screen::kScoutedTeam,
+                          main_screen::kDevelopChassis,
+                          main_screen::kDevelopEngine,
+                          main_screen::kDevelopTyres,
+                          main_screen::kFirstDriverCondition,
+                          main_screen::kFirstDriverCareer,
+                          main_screen::kFirstDriverPrevious,
+                          main_screen::kFirstDriverNext,
+                          main_screen::kSecondDriverCondition,
+                          main_screen::kSecondDriverCareer,
+                          main_screen::kSecondDriverPrevious,
+                          main_screen::kSecondDriverNext,
+                          main_screen::kTestDriverCondition,
+                          main_screen::kTestDriverCareer,
+                          main_screen::kTestDriverPrevious,
+                          main_screen::kTestDriverNext,
+                          main_screen::kEngineNext,
+                          main_screen::kTyreNext,
+                          main_screen::kFirstDriverSwap,
+                          main_screen::kSecondDriverSwap,
+                          main_screen::kOlderSeason,
+                          main_screen::kNewerSeason,
+                          main_screen::kDriverRecord,
+                          main_screen::kTeamRecord})
         s.setEnabled(c, false);
 }
 
@@ -124,13 +149,13 @@ void chargeDevelopmentFee(Game& game) {
 
 void clearDriverRemarks(Game& game) {
     ScreenModel& s = game.screens.main;
-    s.setText("Label5(3)", "");
-    s.setText("Label5(1)", "");
-    s.setText("Label5(4)", "");
+    s.setText(main_screen::kFirstDriverSpeech, "");
+    s.setText(main_screen::kSecondDriverSpeech, "");
+    s.setText(main_screen::kTestDriverSpeech, "");
 }
 
 void showMoney(Game& game) {
-    game.screens.main.setText("Label6", numberText(game.state.money) + " i");
+    game.screens.main.setText(main_screen::kMoney, numberText(game.state.money) + " i");
 }
 
 void storeMainWindowPlace(Game& game) {
@@ -147,14 +172,14 @@ void askToSave(Game& game) {
     if (!game.ask("セーブしますか？"))
         return;
     openSettings(game);
-    game.screens.settings.setEnabled("Command1", true);
+    game.screens.settings.setEnabled(settings_screen::kSave, true);
 }
 
 void registerMainScreenHandlers(Game& game) {
     EventTable& e = game.events;
-    e.on(kMainForm, "Form_Load", loadMainScreen);
-    e.on(kMainForm, "QueryUnload", [](Game&) {}); // the close box is refused
-    e.on(kMainForm, "Command20", openSettings);
+    e.on(kMainForm, WindowEvent::Load, loadMainScreen);
+    e.refuseCloseBox(kMainForm);
+    e.on(kMainForm, main_screen::kSettings, openSettings);
 }
 
 } // namespace velora

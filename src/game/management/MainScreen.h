@@ -5,7 +5,7 @@ namespace velora {
 
 class Game;
 
-void loadMainScreen(Game& game); // Form_Load
+void loadMainScreen(Game& game); // when the window loads
 // Header and team panel from the player's team (the none team at a new game).
 void showTeamPanel(Game& game);
 void lockManagementControls(Game& game); // only confirm, settings and standings stay usable

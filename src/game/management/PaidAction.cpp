@@ -2,17 +2,19 @@
 
 #include "Game.h"
 #include "management/MainScreen.h"
+#include "screens/MainScreenControls.h"
 
 namespace velora {
 
 bool paidActionAllowed(Game& game) {
     if (game.mainVars.developmentCount < kPaidActionsPerStay)
         return true;
-    game.screens.main.setText("Label5(0)", "もうこれ以上開発できません。（５回まで）");
+    game.screens.main.setText(main_screen::kSecretarySpeech,
+                              "もうこれ以上開発できません。（５回まで）");
     return false;
 }
 
-bool fundsForPaidAction(Game& game, const std::string& label) {
+bool fundsForPaidAction(Game& game, ControlName label) {
     if (game.state.money >= 10)
         return true;
     game.screens.main.setText(label, "すでに使うことのできるポイント(i)はありません。");
@@ -26,7 +28,7 @@ void payForAction(Game& game) {
 
 void showResultAndClear(Game& game) {
     game.waitMs(kResultShowMs);
-    game.screens.main.setText("Label5(4)", "");
+    game.screens.main.setText(main_screen::kTestDriverSpeech, "");
 }
 
 } // namespace velora

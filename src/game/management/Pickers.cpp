@@ -4,6 +4,7 @@
 #include "data/Basic.h"
 #include "management/Prices.h"
 #include "management/SeatExchanges.h"
+#include "screens/MainScreenControls.h"
 
 #include <string>
 
@@ -47,43 +48,46 @@ std::string signedElsewhere(Game& game, int d) {
 void showTeam(Game& game, Direction) {
     ScreenModel& s = game.screens.main;
     int t = game.mainVars.teamCursor;
-    s.setText("Label5(0)", "チーム" + game.team(t).name + "を買収するには" +
-                               numberText(teamPrice(game, t)) + " i必要となります。");
-    s.setPicture("Image2(0)", game.teamPicture(t));
-    s.setText("Label3(1)", game.team(t).name);
+    s.setText(main_screen::kSecretarySpeech, "チーム" + game.team(t).name + "を買収するには" +
+                                                 numberText(teamPrice(game, t)) +
+                                                 " i必要となります。");
+    s.setPicture(main_screen::kTeamPicture, game.teamPicture(t));
+    s.setText(main_screen::kTeamName, game.team(t).name);
 }
 
 void showFirstDriver(Game& game, Direction direction) {
     ScreenModel& s = game.screens.main;
     int d = game.mainVars.firstDriverCursor;
     if (game.mainVars.contracted.at(d) != 0) {
-        s.setText("Label5(3)", signedElsewhere(game, d));
-        s.setText("Label5(0)", kAlreadySigned);
+        s.setText(main_screen::kFirstDriverSpeech, signedElsewhere(game, d));
+        s.setText(main_screen::kSecretarySpeech, kAlreadySigned);
     } else {
         // The two buttons have always worded this slightly differently.
-        s.setText("Label5(3)", direction == Direction::Forward ? "今のところフリーだよ。"
-                                                               : "いまのところフリーだよ。");
-        s.setText("Label5(0)", feeLine(contractFee(game, d)));
+        s.setText(main_screen::kFirstDriverSpeech, direction == Direction::Forward
+                                                       ? "今のところフリーだよ。"
+                                                       : "いまのところフリーだよ。");
+        s.setText(main_screen::kSecretarySpeech, feeLine(contractFee(game, d)));
     }
-    s.setPicture("Image4(0)", game.driverPicture(d));
-    s.setText("Label3(20)", game.driver(d).name);
+    s.setPicture(main_screen::kFirstDriverPicture, game.driverPicture(d));
+    s.setText(main_screen::kFirstDriverName, game.driver(d).name);
 }
 
 void showSecondDriver(Game& game, Direction) {
     ScreenModel& s = game.screens.main;
     int d = game.mainVars.secondDriverCursor;
     if (game.mainVars.contracted.at(d) != 0 && game.playerTeam().firstDriver == d) {
-        s.setText("Label5(1)", "契約したからにはチームのためにベストをつくすよ。");
-        s.setText("Label5(0)", "彼の今後の活躍に期待しましょう。<選択> ");
+        s.setText(main_screen::kSecondDriverSpeech,
+                  "契約したからにはチームのためにベストをつくすよ。");
+        s.setText(main_screen::kSecretarySpeech, "彼の今後の活躍に期待しましょう。<選択> ");
     } else if (game.mainVars.contracted.at(d) != 0) {
-        s.setText("Label5(1)", signedElsewhere(game, d));
-        s.setText("Label5(0)", kAlreadySigned);
+        s.setText(main_screen::kSecondDriverSpeech, signedElsewhere(game, d));
+        s.setText(main_screen::kSecretarySpeech, kAlreadySigned);
     } else {
-        s.setText("Label5(1)", "いまのところフリーだよ。");
-        s.setText("Label5(0)", feeLine(contractFee(game, d)));
+        s.setText(main_screen::kSecondDriverSpeech, "いまのところフリーだよ。");
+        s.setText(main_screen::kSecretarySpeech, feeLine(contractFee(game, d)));
     }
-    s.setPicture("Image4(1)", game.driverPicture(d));
-    s.setText("Label3(21)", game.driver(d).name);
+    s.setPicture(main_screen::kSecondDriverPicture, game.driverPicture(d));
+    s.setText(main_screen::kSecondDriverName, game.driver(d).name);
 }
 
 std::string dowryLine(int amount) {
@@ -111,17 +115,17 @@ void showTestDriver(Game& game, Direction) {
         speech = twice >= 0 ? "契約金次第だね。" : "できる限りの開発費を持参するよ。";
         line = twice >= 0 ? feeLine(twice) : dowryLine(-twice);
     }
-    s.setText("Label5(4)", speech);
-    s.setText("Label5(0)", line);
-    s.setPicture("Image4(3)", game.driverPicture(d));
-    s.setText("Label3(0)", game.driver(d).name);
+    s.setText(main_screen::kTestDriverSpeech, speech);
+    s.setText(main_screen::kSecretarySpeech, line);
+    s.setPicture(main_screen::kTestDriverPicture, game.driverPicture(d));
+    s.setText(main_screen::kTestDriverName, game.driver(d).name);
 }
 
 // A supplier that would cost less than nothing pays the team to use it instead.
 void showSupplyOffer(Game& game, int price, const char* investmentEnding) {
     std::string line =
         price >= 0 ? feeLine(price) : "我々のチームに" + numberText(-price) + investmentEnding;
-    game.screens.main.setText("Label5(0)", line);
+    game.screens.main.setText(main_screen::kSecretarySpeech, line);
 }
 
 void nextEngine(Game& game) {
@@ -130,7 +134,8 @@ void nextEngine(Game& game) {
     game.playerTeam().engineHistory[0] = v.engineCursor;
     showSupplyOffer(game, engineSupplyPrice(game, v.engineCursor),
                     " i出資するので是非使って欲しいとの事です。");
-    game.screens.main.setText("Label3(2)", game.tables.engines.at(v.engineCursor).name);
+    game.screens.main.setText(main_screen::kEngineName,
+                              game.tables.engines.at(v.engineCursor).name);
 }
 
 void nextTyre(Game& game) {
@@ -139,13 +144,13 @@ void nextTyre(Game& game) {
     game.playerTeam().tyreMaker = v.tyreCursor;
     showSupplyOffer(game, tyreSupplyPrice(game, v.tyreCursor),
                     " i出資するので是非使って欲しいとのことです。");
-    game.screens.main.setText("Label3(3)", game.tables.tyres.at(v.tyreCursor).name);
+    game.screens.main.setText(main_screen::kTyreName, game.tables.tyres.at(v.tyreCursor).name);
 }
 
 // A "<<"/">>" pair: its cursor, range, pending flag, first-press flag and display.
 struct BrowsePicker {
-    const char* backButton;
-    const char* forwardButton;
+    ControlName backButton;
+    ControlName forwardButton;
     int16_t MainScreenVars::*cursor;
     int count;
     int pending;
@@ -154,13 +159,14 @@ struct BrowsePicker {
 };
 
 constexpr BrowsePicker kBrowsePickers[] = {
-    {"Command31", "Command30", &MainScreenVars::teamCursor, kTeams, kPendingTeam, 0, showTeam},
-    {"Command6", "Command7", &MainScreenVars::firstDriverCursor, kRaceDrivers, kPendingFirst, 1,
-     showFirstDriver},
-    {"Command11", "Command12", &MainScreenVars::secondDriverCursor, kRaceDrivers, kPendingSecond, 2,
-     showSecondDriver},
-    {"Command16", "Command17", &MainScreenVars::testDriverCursor, kDrivers - kRaceDrivers,
-     kPendingTest, 3, showTestDriver},
+    {main_screen::kTeamPrevious, main_screen::kTeamNext, &MainScreenVars::teamCursor, kTeams,
+     kPendingTeam, 0, showTeam},
+    {main_screen::kFirstDriverPrevious, main_screen::kFirstDriverNext,
+     &MainScreenVars::firstDriverCursor, kRaceDrivers, kPendingFirst, 1, showFirstDriver},
+    {main_screen::kSecondDriverPrevious, main_screen::kSecondDriverNext,
+     &MainScreenVars::secondDriverCursor, kRaceDrivers, kPendingSecond, 2, showSecondDriver},
+    {main_screen::kTestDriverPrevious, main_screen::kTestDriverNext,
+     &MainScreenVars::testDriverCursor, kDrivers - kRaceDrivers, kPendingTest, 3, showTestDriver},
 };
 
 void browse(Game& game, const BrowsePicker& p, Direction direction) {
@@ -185,8 +191,8 @@ void registerPickerHandlers(Game& game) {
         e.on(kMainForm, p.backButton, [&p](Game& g) { browse(g, p, Direction::Back); });
         e.on(kMainForm, p.forwardButton, [&p](Game& g) { browse(g, p, Direction::Forward); });
     }
-    e.on(kMainForm, "Command19", nextEngine);
-    e.on(kMainForm, "Command22", nextTyre);
+    e.on(kMainForm, main_screen::kEngineNext, nextEngine);
+    e.on(kMainForm, main_screen::kTyreNext, nextTyre);
     registerSeatExchangeHandlers(game);
 }
 

@@ -2,6 +2,7 @@
 
 #include "Game.h"
 #include "data/Basic.h"
+#include "screens/MainScreenControls.h"
 
 namespace velora {
 
@@ -52,7 +53,7 @@ void goToRaceWeekend(Game& game) {
         own.pitLap1 = own.pitLap2 = own.pitLap3 = 0;
     }
     game.showForm(kRaceForm);
-    game.screens.main.clearItems("List2");
+    game.screens.main.clearItems(main_screen::kStandingsSorter);
     game.unloadForm(kSettingsForm);
     game.unloadForm(kMainForm);
 }

@@ -2,6 +2,7 @@
 
 #include "Game.h"
 #include "data/Basic.h"
+#include "screens/MainScreenControls.h"
 
 #include <utility>
 
@@ -69,22 +70,22 @@ const char* remarkOf(Game& game, int driverIndex, Seat seat) {
 
 // The seat's own entry is read: after an exchange of records the person in the seat
 // is the one whose points and condition the remark must be about.
-void speak(Game& game, int driverIndex, Seat seat, const char* label) {
+void speak(Game& game, int driverIndex, Seat seat, ControlName label) {
     game.screens.main.setText(label, remarkOf(game, driverIndex, seat));
 }
 
 } // namespace
 
 void firstDriverOpinion(Game& game) {
-    speak(game, game.playerTeam().firstDriver, kFirst, "Label5(3)");
+    speak(game, game.playerTeam().firstDriver, kFirst, main_screen::kFirstDriverSpeech);
 }
 
 void secondDriverOpinion(Game& game) {
-    speak(game, game.playerTeam().secondDriver, kSecond, "Label5(1)");
+    speak(game, game.playerTeam().secondDriver, kSecond, main_screen::kSecondDriverSpeech);
 }
 
 void testDriverOpinion(Game& game) {
-    speak(game, game.playerTeam().testDriver, kTest, "Label5(4)");
+    speak(game, game.playerTeam().testDriver, kTest, main_screen::kTestDriverSpeech);
 }
 
 void exchangeDriversKeepingSeats(Game& game, int a, int b) {
@@ -109,13 +110,15 @@ void reshuffleTestDrivers(Game& game) {
     }
     ScreenModel& s = game.screens.main;
     if (game.driver(testSeat).driverNo == previous)
-        s.setText("Label5(4)", "もう１シーズンチャンスをくれないか。活躍してみせるよ。");
+        s.setText(main_screen::kTestDriverSpeech,
+                  "もう１シーズンチャンスをくれないか。活躍してみせるよ。");
     else
-        s.setText("Label5(4)", "あなたのチームでやっていきたい。是非使ってくれないか。");
-    s.setPicture("Image4(3)", game.driverPicture(testSeat));
+        s.setText(main_screen::kTestDriverSpeech,
+                  "あなたのチームでやっていきたい。是非使ってくれないか。");
+    s.setPicture(main_screen::kTestDriverPicture, game.driverPicture(testSeat));
     if (testSeat >= 0 && testSeat < static_cast<int>(contracted.size()))
         contracted[testSeat] = 1;
-    s.setText("Label3(0)", game.driver(testSeat).name);
+    s.setText(main_screen::kTestDriverName, game.driver(testSeat).name);
 }
 
 } // namespace velora

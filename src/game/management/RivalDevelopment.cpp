@@ -2,6 +2,7 @@
 #include "Game.h"
 #include "management/Development.h"
 #include "management/PaidAction.h"
+#include "screens/MainScreenControls.h"
 
 #include <cmath>
 
@@ -66,10 +67,10 @@ void rivalDevelopmentNews(Game& game) {
     for (int i = 0; i < kTeams; ++i) {
         if (i == game.state.playerTeam)
             continue;
-        game.screens.main.setText("Label5(4)", rivalNews(game, i));
+        game.screens.main.setText(main_screen::kTestDriverSpeech, rivalNews(game, i));
         game.waitMs(kResultShowMs);
     }
-    game.screens.main.setText("Label5(4)", "");
+    game.screens.main.setText(main_screen::kTestDriverSpeech, "");
 }
 
 } // namespace velora

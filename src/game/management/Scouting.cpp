@@ -3,6 +3,7 @@
 #include "Game.h"
 #include "management/MainScreen.h"
 #include "management/PaidAction.h"
+#include "screens/MainScreenControls.h"
 
 namespace velora {
 
@@ -49,7 +50,7 @@ double supplierRating(double straightFactor, double cornerFactor, double devFact
 namespace {
 
 void showFinding(Game& game, const std::string& text) {
-    game.screens.main.setText("Label5(4)", text);
+    game.screens.main.setText(main_screen::kTestDriverSpeech, text);
     game.waitMs(kResultShowMs);
 }
 
@@ -57,16 +58,16 @@ void showFinding(Game& game, const std::string& text) {
 
 void scoutChosenTeam(Game& game) {
     ScreenModel& s = game.screens.main;
-    const int k = s.get("Combo3").listIndex;
+    const int k = s.get(main_screen::kScoutedTeam).listIndex;
     if (!paidActionAllowed(game))
         return;
     if (k < 0) {
-        s.setText("Label5(4)", "調査対象チームを選択してください。");
+        s.setText(main_screen::kTestDriverSpeech, "調査対象チームを選択してください。");
         return;
     }
     const TeamRecord& team = game.team(k);
     const std::string who = k == game.state.playerTeam ? "私たちのチーム" : team.name;
-    if (!fundsForPaidAction(game, "Label5(0)"))
+    if (!fundsForPaidAction(game, main_screen::kSecretarySpeech))
         return;
     // Paid and counted before the first pause: a button pressed while the findings
     // are on screen must already see this action in the limit and in the funds.
@@ -82,7 +83,7 @@ void scoutChosenTeam(Game& game) {
     showFinding(game,
                 who + "のタイヤ、" + y.name +
                     tyreGradeText(supplierRating(y.straightFactor, y.cornerFactor, y.devFactor)));
-    s.setText("Label5(4)", "");
+    s.setText(main_screen::kTestDriverSpeech, "");
 }
 
 } // namespace velora

@@ -3,6 +3,7 @@
 #include "data/Basic.h"
 #include "management/MainScreen.h"
 #include "management/Standings.h"
+#include "screens/MainScreenControls.h"
 
 #include <algorithm>
 
@@ -24,7 +25,7 @@ void startNewSeason(Game& game) {
     GameState& st = game.state;
     ScreenModel& s = game.screens.main;
     st.season = addInt16(st.season, 1);
-    s.setText("Label10", numberText(st.season) + "年目");
+    s.setText(main_screen::kSeasonHeader, numberText(st.season) + "年目");
     st.money = addInt16(st.money, 100);
     showMoney(game);
 
@@ -50,8 +51,9 @@ void startNewSeason(Game& game) {
         shiftHistory(game.driver(d).teamHistory); // this season's team stays in entry 0
 
     st.round = 0;
-    s.setText("Label2", "  Rd." + numberText(st.round + 1) + game.tables.courses[0].country + "GP");
-    s.setPicture("Image3", game.coursePicture(st.round));
+    s.setText(main_screen::kRoundTitle,
+              "  Rd." + numberText(st.round + 1) + game.tables.courses[0].country + "GP");
+    s.setPicture(main_screen::kCoursePicture, game.coursePicture(st.round));
 }
 
 } // namespace velora

@@ -3,6 +3,7 @@
 #include "Game.h"
 #include "management/MainScreen.h"
 #include "management/Pickers.h"
+#include "screens/MainScreenControls.h"
 
 #include <utility>
 
@@ -15,12 +16,13 @@ double pace(const DriverRecord& d) {
 }
 
 struct SeatView {
-    const char* nameLabel;
-    const char* pictureLabel;
+    ControlName nameLabel;
+    ControlName pictureLabel;
 };
-constexpr SeatView kFirstSeatView{"Label3(20)", "Image4(0)"};
-constexpr SeatView kSecondSeatView{"Label3(21)", "Image4(1)"};
-constexpr SeatView kTestSeatView{"Label3(0)", "Image4(3)"};
+constexpr SeatView kFirstSeatView{main_screen::kFirstDriverName, main_screen::kFirstDriverPicture};
+constexpr SeatView kSecondSeatView{main_screen::kSecondDriverName,
+                                   main_screen::kSecondDriverPicture};
+constexpr SeatView kTestSeatView{main_screen::kTestDriverName, main_screen::kTestDriverPicture};
 
 void showSeat(Game& game, const SeatView& view, int driver) {
     game.screens.main.setText(view.nameLabel, game.driver(driver).name);
@@ -31,16 +33,16 @@ void showSeat(Game& game, const SeatView& view, int driver) {
 // closed, since the drivers' entries it listed have changed.
 void resetStandingsPanel(Game& game) {
     ScreenModel& s = game.screens.main;
-    s.setEnabled("Command10", false);
-    s.setEnabled("Command18", false);
+    s.setEnabled(main_screen::kOlderSeason, false);
+    s.setEnabled(main_screen::kNewerSeason, false);
     game.mainVars.viewedSeason = 0;
     // The constructors' button lists the viewed season, which is now this one.
-    game.events.fire(game, kMainForm, "Command28");
-    s.setText("Frame4", "今シーズン");
-    s.setEnabled("Combo2", false);
-    s.setEnabled("Combo1", false);
-    s.setText("Combo2", "ドライバー");
-    s.setText("Combo1", "チーム");
+    game.events.fire(game, kMainForm, main_screen::kConstructorsStandings);
+    s.setText(main_screen::kStandingsFrame, "今シーズン");
+    s.setEnabled(main_screen::kDriverRecord, false);
+    s.setEnabled(main_screen::kTeamRecord, false);
+    s.setText(main_screen::kDriverRecord, "ドライバー");
+    s.setText(main_screen::kTeamRecord, "チーム");
 }
 
 void exchangeSeats(Game& game, int16_t TeamRecord::*upper, const SeatView& upperView,
@@ -54,7 +56,7 @@ void exchangeSeats(Game& game, int16_t TeamRecord::*upper, const SeatView& upper
     v.secondDriverCursor = team.secondDriver;
     v.testDriverCursor = static_cast<int16_t>(team.testDriver - kRaceDrivers);
     clearDriverRemarks(game);
-    game.screens.main.setText("Label5(0)", line);
+    game.screens.main.setText(main_screen::kSecretarySpeech, line);
     resetStandingsPanel(game);
 }
 
@@ -80,11 +82,11 @@ void reorderRivalSeats(Game& game) {
 }
 
 void registerSeatExchangeHandlers(Game& game) {
-    game.events.on(kMainForm, "Command5", [](Game& g) {
+    game.events.on(kMainForm, main_screen::kFirstDriverSwap, [](Game& g) {
         exchangeSeats(g, &TeamRecord::firstDriver, kFirstSeatView, &TeamRecord::secondDriver,
                       kSecondSeatView, "ファーストドライバーとセカンドドライバーを交替しました。");
     });
-    game.events.on(kMainForm, "Command9", [](Game& g) {
+    game.events.on(kMainForm, main_screen::kSecondDriverSwap, [](Game& g) {
         exchangeSeats(g, &TeamRecord::secondDriver, kSecondSeatView, &TeamRecord::testDriver,
                       kTestSeatView, "セカンドドライバーとテストドライバーを交替しました。");
     });

@@ -2,6 +2,7 @@
 
 #include "Game.h"
 #include "data/Basic.h"
+#include "screens/MainScreenControls.h"
 
 #include <algorithm>
 
@@ -23,30 +24,31 @@ const std::string& teamEngineName(Game& game, int teamIndex, int seasonsAgo) {
 // List2 sorts the rows ascending; List1 shows them from the last one up.
 template <typename Row> void fillTable(Game& game, int rows, Row row) {
     ScreenModel& s = game.screens.main;
-    s.clearItems("List1");
-    s.clearItems("List2");
+    s.clearItems(main_screen::kStandingsList);
+    s.clearItems(main_screen::kStandingsSorter);
     for (int i = 0; i < rows; ++i)
-        s.addItem("List2", row(i));
-    const std::vector<std::string> sorted = s.get("List2").items;
+        s.addItem(main_screen::kStandingsSorter, row(i));
+    const std::vector<std::string> sorted = s.get(main_screen::kStandingsSorter).items;
     for (auto it = sorted.rbegin(); it != sorted.rend(); ++it)
-        s.addItem("List1", *it);
+        s.addItem(main_screen::kStandingsList, *it);
 }
 
 // A combo given a text of its own shows no entry as chosen.
-void showChooserDefault(Game& game, const char* combo, const char* text) {
+void showChooserDefault(Game& game, ControlName combo, const char* text) {
     ScreenModel& s = game.screens.main;
     s.setListIndex(combo, -1);
     s.setText(combo, text);
 }
 
 void resetRecordChoosers(Game& game) {
-    showChooserDefault(game, "Combo1", "チーム");
-    showChooserDefault(game, "Combo2", "ドライバー");
+    showChooserDefault(game, main_screen::kTeamRecord, "チーム");
+    showChooserDefault(game, main_screen::kDriverRecord, "ドライバー");
 }
 
 void showSeasonCaption(Game& game) {
     const int16_t k = game.mainVars.viewedSeason;
-    game.screens.main.setText("Frame4", k == 0 ? "今シーズン" : numberText(k) + "シーズン前");
+    game.screens.main.setText(main_screen::kStandingsFrame,
+                              k == 0 ? "今シーズン" : numberText(k) + "シーズン前");
 }
 
 void olderSeason(Game& game) {
@@ -70,24 +72,24 @@ int earlierSeasons(Game& game) {
 
 void showTeamRecord(Game& game) {
     ScreenModel& s = game.screens.main;
-    const int team = s.get("Combo1").listIndex;
-    s.clearItems("List1");
-    showChooserDefault(game, "Combo2", "ドライバー");
+    const int team = s.get(main_screen::kTeamRecord).listIndex;
+    s.clearItems(main_screen::kStandingsList);
+    showChooserDefault(game, main_screen::kDriverRecord, "ドライバー");
     if (team < 0)
         return;
     for (int k = 1; k <= earlierSeasons(game); ++k)
-        s.addItem("List1", teamRecordRow(game, team, k));
+        s.addItem(main_screen::kStandingsList, teamRecordRow(game, team, k));
 }
 
 void showDriverRecord(Game& game) {
     ScreenModel& s = game.screens.main;
-    const int driver = s.get("Combo2").listIndex;
-    s.clearItems("List1");
-    showChooserDefault(game, "Combo1", "チーム");
+    const int driver = s.get(main_screen::kDriverRecord).listIndex;
+    s.clearItems(main_screen::kStandingsList);
+    showChooserDefault(game, main_screen::kTeamRecord, "チーム");
     if (driver < 0)
         return;
     for (int k = 1; k <= earlierSeasons(game); ++k)
-        s.addItem("List1", driverRecordRow(game, driver, k));
+        s.addItem(main_screen::kStandingsList, driverRecordRow(game, driver, k));
 }
 
 } // namespace
@@ -127,18 +129,18 @@ void driversPoints(Game& game, int k) {
 
 void registerStandingsHandlers(Game& game) {
     EventTable& e = game.events;
-    e.on(kMainForm, "Command28", [](Game& g) {
+    e.on(kMainForm, main_screen::kConstructorsStandings, [](Game& g) {
         resetRecordChoosers(g);
         constPoints(g, g.mainVars.viewedSeason);
     });
-    e.on(kMainForm, "Command29", [](Game& g) {
+    e.on(kMainForm, main_screen::kDriversStandings, [](Game& g) {
         resetRecordChoosers(g);
         driversPoints(g, g.mainVars.viewedSeason);
     });
-    e.on(kMainForm, "Command10", olderSeason);
-    e.on(kMainForm, "Command18", newerSeason);
-    e.on(kMainForm, "Combo1", showTeamRecord);
-    e.on(kMainForm, "Combo2", showDriverRecord);
+    e.on(kMainForm, main_screen::kOlderSeason, olderSeason);
+    e.on(kMainForm, main_screen::kNewerSeason, newerSeason);
+    e.on(kMainForm, main_screen::kTeamRecord, showTeamRecord);
+    e.on(kMainForm, main_screen::kDriverRecord, showDriverRecord);
 }
 
 } // namespace velora

@@ -4,6 +4,7 @@
 #include "data/Basic.h"
 #include "data/TimeFormat.h"
 #include "management/PaidAction.h"
+#include "screens/MainScreenControls.h"
 
 #include <cmath>
 #include <limits>
@@ -40,13 +41,13 @@ int32_t testLapTime(Game& game, int extraMs) {
 }
 
 void runTestLap(Game& game) {
-    if (!paidActionAllowed(game) || !fundsForPaidAction(game, "Label5(0)"))
+    if (!paidActionAllowed(game) || !fundsForPaidAction(game, main_screen::kSecretarySpeech))
         return;
     GameState& st = game.state;
-    st.setupSlider = static_cast<int16_t>(game.screens.main.get("Slider1").value);
+    st.setupSlider = static_cast<int16_t>(game.screens.main.get(main_screen::kSetupSlider).value);
     st.setupBalance = st.setupSlider * kSetupBalancePerStep;
     const int spread = lapSpread(game);
-    game.screens.main.setText("Label18(0)", formatRaceTime(testLapTime(game, spread)));
+    game.screens.main.setText(main_screen::kTestLapTime, formatRaceTime(testLapTime(game, spread)));
     payForAction(game);
     showResultAndClear(game);
 }

@@ -18,9 +18,8 @@ void showSlot(Game& game, int slot, int car, bool shown) {
         s.setText(panelDriver(slot), driverName(game, car));
         s.setText(panelTeam(slot), team.name);
     }
-    for (const std::string* c :
-         {&panelPhoto(slot), &panelCar(slot), &panelDriver(slot), &panelTeam(slot)})
-        s.setVisible(*c, shown);
+    for (ControlName c : {panelPhoto(slot), panelCar(slot), panelDriver(slot), panelTeam(slot)})
+        s.setVisible(c, shown);
 }
 
 void showRetiredCar(Game& game, int car) {
@@ -63,7 +62,7 @@ void carPanelStep(Game& game, int rank) {
         return;
     }
     const int slot = rank % 2;
-    const std::string& marker = panelTeam(slot);
+    const ControlName marker = panelTeam(slot);
     ScreenModel& s = game.screens.race;
     const int16_t no = game.tables.drivers.at(car).driverNo;
     s.setBackColor(marker, no == game.state.raceDriverNos[0]   ? kBlue

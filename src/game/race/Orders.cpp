@@ -14,7 +14,7 @@ void crash(Game& game, int seat, int car, const char* cause) {
     game.race.carState.at(car) = 1;
     game.state.retireCause.at(car) = cause;
     game.race.eventCode.at(car) = 40;
-    for (const char* button : kOrderButtons[seat])
+    for (ControlName button : kOrderButtons[seat])
         game.screens.race.setEnabled(button, false);
 }
 
@@ -42,7 +42,7 @@ void pitIn(Game& game, int seat) {
 
 void registerOrderHandlers(Game& game) {
     for (int seat = 0; seat < 2; ++seat) {
-        const char* const* buttons = kOrderButtons[seat];
+        const ControlName* buttons = kOrderButtons[seat];
         game.events.on(kRaceForm, buttons[0], [seat](Game& g) { paceStep(g, seat, +1); });
         game.events.on(kRaceForm, buttons[1], [seat](Game& g) { paceStep(g, seat, -1); });
         game.events.on(kRaceForm, buttons[2], [seat](Game& g) { pitIn(g, seat); });

@@ -9,6 +9,7 @@
 #include "race/RaceOrder.h"
 #include "race/RadioLines.h"
 #include "race/TimingBoard.h"
+#include "screens/RaceScreenControls.h"
 
 #include <vector>
 
@@ -26,10 +27,10 @@ void introducePlayerDrivers(Game& game) {
         st.raceDriverNos[1] = game.driver(team.secondDriver).driverNo;
     }
     ScreenModel& s = game.screens.race;
-    s.setPicture("Image4(0)", game.driverPicture(team.firstDriver));
-    s.setPicture("Image4(1)", game.driverPicture(team.secondDriver));
-    s.setText("Label3(20)", game.driver(team.firstDriver).name);
-    s.setText("Label3(21)", game.driver(team.secondDriver).name);
+    s.setPicture(race_screen::kDriverPicture[0], game.driverPicture(team.firstDriver));
+    s.setPicture(race_screen::kDriverPicture[1], game.driverPicture(team.secondDriver));
+    s.setText(race_screen::kDriverName[0], game.driver(team.firstDriver).name);
+    s.setText(race_screen::kDriverName[1], game.driver(team.secondDriver).name);
 }
 
 void timeQualifyingLaps(Game& game) {
@@ -116,7 +117,7 @@ void yosen(Game& game) {
         game.waitMs(race.stepWait);
     }
     for (const auto& seat : kOrderButtons)
-        for (const char* button : seat)
+        for (ControlName button : seat)
             s.setEnabled(button, true);
 }
 

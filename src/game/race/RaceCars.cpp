@@ -2,7 +2,8 @@
 
 #include "Game.h"
 
-#include <array>
+#include <stdexcept>
+#include <string>
 
 namespace velora {
 
@@ -43,51 +44,57 @@ bool isRetired(const Game& game, int car) {
 
 namespace {
 
-template <int N> std::array<std::string, N> indexedNames(const std::string& base, int first = 0) {
-    std::array<std::string, N> names;
-    for (int i = 0; i < N; ++i)
-        names[i] = base + "(" + std::to_string(first + i) + ")";
-    return names;
+template <size_t N> ControlName pick(const ControlName (&names)[N], int index) {
+    if (index < 0 || index >= static_cast<int>(N))
+        throw std::out_of_range("no control " + std::to_string(index) + " in this group");
+    return names[index];
 }
 
 } // namespace
 
-const std::string& radioLabel(int seat) {
-    static const auto names = indexedNames<2>("Label5");
-    return names.at(seat);
+ControlName radioLabel(int seat) {
+    return pick(race_screen::kRadio, seat);
 }
 
-const std::string& positionLabel(int seat) {
-    static const auto names = indexedNames<2>("Label7");
-    return names.at(seat);
+ControlName positionLabel(int seat) {
+    return pick(race_screen::kPosition, seat);
 }
 
-const std::string& boardCell(BoardColumn column, int rank) {
-    static const std::array<std::array<std::string, 20>, kBoardColumns> names = {
-        indexedNames<20>("Label4"),  indexedNames<20>("Label17"), indexedNames<20>("Label21"),
-        indexedNames<20>("Label19"), indexedNames<20>("Label18"), indexedNames<20>("Label20"),
-        indexedNames<20>("Label22")};
-    return names.at(static_cast<int>(column)).at(rank);
+ControlName boardCell(BoardColumn column, int rank) {
+    using namespace race_screen;
+    switch (column) {
+    case BoardColumn::Change:
+        return pick(kBoardChange, rank);
+    case BoardColumn::Position:
+        return pick(kBoardPosition, rank);
+    case BoardColumn::Driver:
+        return pick(kBoardDriver, rank);
+    case BoardColumn::Gap:
+        return pick(kBoardGap, rank);
+    case BoardColumn::Time:
+        return pick(kBoardTime, rank);
+    case BoardColumn::Pits:
+        return pick(kBoardPits, rank);
+    case BoardColumn::TeamEngine:
+        break;
+    }
+    return pick(kBoardTeamEngine, rank);
 }
 
-const std::string& panelPhoto(int slot) {
-    static const auto names = indexedNames<3>("Image5");
-    return names.at(slot);
+ControlName panelPhoto(int slot) {
+    return pick(race_screen::kPanelPhoto, slot);
 }
 
-const std::string& panelCar(int slot) {
-    static const auto names = indexedNames<3>("Image6");
-    return names.at(slot);
+ControlName panelCar(int slot) {
+    return pick(race_screen::kPanelCar, slot);
 }
 
-const std::string& panelDriver(int slot) {
-    static const auto names = indexedNames<3>("Label12");
-    return names.at(slot);
+ControlName panelDriver(int slot) {
+    return pick(race_screen::kPanelDriver, slot);
 }
 
-const std::string& panelTeam(int slot) {
-    static const auto names = indexedNames<3>("Label16");
-    return names.at(slot);
+ControlName panelTeam(int slot) {
+    return pick(race_screen::kPanelTeam, slot);
 }
 
 } // namespace velora

@@ -1,6 +1,8 @@
 #pragma once
 // Small questions about the cars of a race and the names of the race window's
 // repeated controls, shared by qualifying, the laps and the orders.
+
+#include "screens/RaceScreenControls.h"
 #include <string>
 
 namespace velora {
@@ -20,25 +22,27 @@ int playerSeat(const Game& game, int car);
 int playerCar(const Game& game, int seat);
 bool isRetired(const Game& game, int car);
 
-// "Label5(0)": the radio line of the player's seat.
-const std::string& radioLabel(int seat);
-const std::string& positionLabel(int seat); // "Label7(0)"
+// The radio line and the position of the player's seat.
+ControlName radioLabel(int seat);
+ControlName positionLabel(int seat);
 
 // The timing board's columns, each a control array indexed by rank.
 enum class BoardColumn { Change, Position, Driver, Gap, Time, Pits, TeamEngine };
 inline constexpr int kBoardColumns = 7;
-const std::string& boardCell(BoardColumn column, int rank);
+ControlName boardCell(BoardColumn column, int rank);
 
 // The car panel: slot 0 shows even ranks, slot 1 odd ranks, slot 2 retired cars.
-const std::string& panelPhoto(int slot);
-const std::string& panelCar(int slot);
-const std::string& panelDriver(int slot);
-const std::string& panelTeam(int slot);
+ControlName panelPhoto(int slot);
+ControlName panelCar(int slot);
+ControlName panelDriver(int slot);
+ControlName panelTeam(int slot);
 
-inline constexpr const char* kGapLabel = "Label1(1)";
-inline constexpr const char* kStatusLabel = "Label6";
-inline constexpr const char* kCommentary = "Label13";
-inline constexpr const char* kOrderButtons[2][3] = {{"Command3", "Command1", "Command19"},
-                                                    {"Command7", "Command6", "Command4"}};
+inline constexpr ControlName kGapLabel = race_screen::kGap;
+inline constexpr ControlName kStatusLabel = race_screen::kStatus;
+inline constexpr ControlName kCommentary = race_screen::kCommentary;
+// Pace up, pace down and pit in, by seat.
+inline constexpr ControlName kOrderButtons[2][3] = {
+    {race_screen::kPaceUp[0], race_screen::kPaceDown[0], race_screen::kPitIn[0]},
+    {race_screen::kPaceUp[1], race_screen::kPaceDown[1], race_screen::kPitIn[1]}};
 
 } // namespace velora

@@ -157,7 +157,7 @@ void presentRank(Game& game, int rank) {
                 continue;
             s.setText(positionLabel(other), "R");
             (other == 0 ? game.state.racePoints1 : game.state.racePoints2) = 11;
-            for (const char* button : kOrderButtons[other])
+            for (ControlName button : kOrderButtons[other])
                 s.setEnabled(button, false);
         }
     }

@@ -6,6 +6,8 @@
 #include "race/RaceCars.h"
 #include "race/RaceLap.h"
 #include "race/TimingBoard.h"
+#include "screens/MainScreenControls.h"
+#include "screens/RaceScreenControls.h"
 
 namespace velora {
 
@@ -14,8 +16,13 @@ int stepWaitFor(int gameSpeed) {
 }
 
 void jyunbi(Game& game) {
-    for (const char* header : {"Label8", "Label9", "Label11", "Label10"})
-        game.screens.race.setText(header, game.screens.main.text(header));
+    const std::pair<ControlName, ControlName> headers[] = {
+        {main_screen::kTeamHeader, race_screen::kTeamHeader},
+        {main_screen::kEngineHeader, race_screen::kEngineHeader},
+        {main_screen::kTyreHeader, race_screen::kTyreHeader},
+        {main_screen::kSeasonHeader, race_screen::kSeasonHeader}};
+    for (const auto& [shown, copy] : headers)
+        game.screens.race.setText(copy, game.screens.main.text(shown));
     RaceState& race = game.race;
     for (int k = 0; k < kCars; ++k) {
         race.order.at(k) = 0;
@@ -61,7 +68,7 @@ void nitiji(Game& game) {
 void runRaceWeekend(Game& game) {
     RaceState& race = game.race;
     ScreenModel& s = game.screens.race;
-    s.setEnabled("Command2", false);
+    s.setEnabled(race_screen::kStart, false);
     const CourseRecord& course = game.tables.courses.at(game.state.round);
     race.courseNo = course.courseNo;
     race.carCount = kCars;

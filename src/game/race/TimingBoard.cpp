@@ -6,6 +6,8 @@
 #include "race/RaceCars.h"
 #include "race/RaceOrder.h"
 #include "race/StandingsOrder.h"
+#include "screens/PointsControls.h"
+#include "screens/RaceScreenControls.h"
 
 #include <algorithm>
 #include <vector>
@@ -50,7 +52,7 @@ void resetBoardFrame(Game& game) {
     ScreenModel& s = game.screens.race;
     for (int col = 0; col < kBoardColumns; ++col)
         for (int r = 0; r < kCars; ++r) {
-            const std::string& cell = boardCell(static_cast<BoardColumn>(col), r);
+            const ControlName cell = boardCell(static_cast<BoardColumn>(col), r);
             s.setText(cell, kFrame[col]);
             s.setBackColor(cell, kButtonShadow);
         }
@@ -124,8 +126,8 @@ void checkCourseRecord(Game& game, int car) {
     course.recordTeam = game.tables.teams.at(t).name;
     course.recordEngine = game.tables.engines.at(game.engineOf(t)).name;
     course.recordSeason = numberText(game.state.season);
-    game.screens.race.setText("Label14", course.recordDriver);
-    game.screens.race.setText("Label15", formatRaceTime(course.recordLapMs));
+    game.screens.race.setText(race_screen::kRecordDriver, course.recordDriver);
+    game.screens.race.setText(race_screen::kRecordTime, formatRaceTime(course.recordLapMs));
     race.eventCode.at(car) = 1000;
     race.radioCode.at(car) = 1000;
 }
@@ -136,7 +138,7 @@ void recordPlayerLap(Game& game, int car) {
         return;
     RaceState& race = game.race;
     ScreenModel& s = game.screens.race;
-    const char* list = seat == 0 ? "List100" : "List200";
+    const ControlName list = race_screen::kLapList[seat];
     if (isRetired(game, car)) {
         s.addItem(list, " --------------");
         return;
@@ -146,7 +148,7 @@ void recordPlayerLap(Game& game, int car) {
         zeroPadded(race.lapNo + 1, 2) + " LAP   " + formatLapTime(static_cast<double>(lap));
     s.addItem(list, line);
     int32_t& best = seat == 0 ? race.bestLap1 : race.bestLap2;
-    const char* bestLabel = seat == 0 ? "Label300" : "Label400";
+    const ControlName bestLabel = race_screen::kBestLap[seat];
     if (race.lapNo == 0) {
         s.setText(bestLabel, line);
         best = lap;
@@ -160,7 +162,7 @@ void recordPlayerLap(Game& game, int car) {
 
 namespace {
 
-void fillList(Game& game, const char* list, const std::vector<std::string>& lines) {
+void fillList(Game& game, ControlName list, const std::vector<std::string>& lines) {
     ScreenModel& p = game.screens.points;
     p.clearItems(list);
     for (const std::string& line : lines)
@@ -194,8 +196,8 @@ void showLiveStandings(Game& game) {
 
     // Filling the lists loads the points window if it is not loaded yet.
     game.loadForm(kPointsForm);
-    fillList(game, "List2", drivers);
-    fillList(game, "List4", teams);
+    fillList(game, points_screen::kDriversList, drivers);
+    fillList(game, points_screen::kConstructorsList, teams);
 }
 
 } // namespace velora

@@ -1,15 +1,17 @@
 // The points window's controls.
+#include "screens/PointsControls.h"
 #include "screens/Forms.h"
 
 namespace velora {
 namespace {
 using K = ControlKind;
+using namespace points_screen;
 
 constexpr ControlDef kPointsControls[] = {
-    {"Label1", K::Label, "ドライバーズ"},
-    {"List2", K::List, ""},
-    {"Label300", K::Label, "コンストラクターズ"},
-    {"List4", K::List, ""},
+    {kDriversHeading, K::Label, "ドライバーズ"},
+    {kDriversList, K::List, ""},
+    {kConstructorsHeading, K::Label, "コンストラクターズ"},
+    {kConstructorsList, K::List, ""},
 };
 } // namespace
 

@@ -12,7 +12,7 @@ ScreenModel::ScreenModel(std::string formName, std::string caption,
                          std::span<const ControlDef> controls)
     : formName_(std::move(formName)), initialCaption_(std::move(caption)), defs_(controls) {
     for (const ControlDef& def : defs_)
-        order_.emplace_back(def.name);
+        order_.emplace_back(def.name.id);
     reset();
 }
 
@@ -24,7 +24,7 @@ void ScreenModel::reset() {
         c.text = std::string(def.caption);
         if (def.kind == ControlKind::SortedList)
             c.visible = false; // the sorted helper lists are never shown
-        controls_[std::string(def.name)] = c;
+        controls_[def.name.str()] = c;
     }
     for (const std::string& name : order_)
         notify(name, Change::Reset);
@@ -35,6 +35,13 @@ bool ScreenModel::has(std::string_view control) const {
     return controls_.find(control) != controls_.end();
 }
 
+std::optional<ControlName> ScreenModel::find(std::string_view control) const {
+    for (const ControlDef& def : defs_)
+        if (def.name.id == control)
+            return def.name;
+    return std::nullopt;
+}
+
 const Control& ScreenModel::get(std::string_view control) const {
     auto it = controls_.find(control);
     if (it == controls_.end())
@@ -42,8 +49,8 @@ const Control& ScreenModel::get(std::string_view control) const {
     return it->second;
 }
 
-Control& ScreenModel::at(std::string_view control) {
-    return const_cast<Control&>(std::as_const(*this).get(control));
+Control& ScreenModel::at(ControlName control) {
+    return const_cast<Control&>(std::as_const(*this).get(control.id));
 }
 
 void ScreenModel::notify(const std::string& control, Change change) const {
@@ -60,71 +67,71 @@ template <typename T> bool assignIfChanged(T& field, const T& value) {
 }
 } // namespace
 
-void ScreenModel::setText(std::string_view control, const std::string& text) {
+void ScreenModel::setText(ControlName control, const std::string& text) {
     if (assignIfChanged(at(control).text, text))
-        notify(std::string(control), Change::Text);
+        notify(control.str(), Change::Text);
 }
 
-void ScreenModel::setEnabled(std::string_view control, bool enabled) {
+void ScreenModel::setEnabled(ControlName control, bool enabled) {
     if (assignIfChanged(at(control).enabled, enabled))
-        notify(std::string(control), Change::Enabled);
+        notify(control.str(), Change::Enabled);
 }
 
-void ScreenModel::setVisible(std::string_view control, bool visible) {
+void ScreenModel::setVisible(ControlName control, bool visible) {
     if (assignIfChanged(at(control).visible, visible))
-        notify(std::string(control), Change::Visible);
+        notify(control.str(), Change::Visible);
 }
 
-void ScreenModel::setPicture(std::string_view control, const std::string& path) {
+void ScreenModel::setPicture(ControlName control, const std::string& path) {
     if (assignIfChanged(at(control).picture, path))
-        notify(std::string(control), Change::Picture);
+        notify(control.str(), Change::Picture);
 }
 
-void ScreenModel::setBackColor(std::string_view control, uint32_t rgb) {
+void ScreenModel::setBackColor(ControlName control, uint32_t rgb) {
     if (assignIfChanged(at(control).backColor, rgb))
-        notify(std::string(control), Change::Colors);
+        notify(control.str(), Change::Colors);
 }
 
-void ScreenModel::setForeColor(std::string_view control, uint32_t rgb) {
+void ScreenModel::setForeColor(ControlName control, uint32_t rgb) {
     if (assignIfChanged(at(control).foreColor, rgb))
-        notify(std::string(control), Change::Colors);
+        notify(control.str(), Change::Colors);
 }
 
-void ScreenModel::setValue(std::string_view control, int value) {
+void ScreenModel::setValue(ControlName control, int value) {
     Control& c = at(control);
     value = std::clamp(value, c.minimum, c.maximum);
     if (assignIfChanged(c.value, value))
-        notify(std::string(control), Change::Value);
+        notify(control.str(), Change::Value);
 }
 
-void ScreenModel::setRange(std::string_view control, int minimum, int maximum) {
+void ScreenModel::setRange(ControlName control, int minimum, int maximum) {
     Control& c = at(control);
     c.minimum = minimum;
     c.maximum = maximum;
-    notify(std::string(control), Change::Range);
+    notify(control.str(), Change::Range);
     setValue(control, c.value);
 }
 
-void ScreenModel::clearItems(std::string_view control) {
+void ScreenModel::clearItems(ControlName control) {
     Control& c = at(control);
     if (c.items.empty() && c.listIndex == -1)
         return;
     c.items.clear();
     c.listIndex = -1;
-    notify(std::string(control), Change::Items);
+    notify(control.str(), Change::Items);
 }
 
-void ScreenModel::addItem(std::string_view control, const std::string& item) {
+void ScreenModel::addItem(ControlName control, const std::string& item) {
     Control& c = at(control);
     if (c.kind == ControlKind::SortedList)
         c.items.insert(std::upper_bound(c.items.begin(), c.items.end(), item, sortedListLess),
                        item);
     else
         c.items.push_back(item);
-    notify(std::string(control), Change::Items);
+    notify(control.str(), Change::Items);
 }
 
-void ScreenModel::setListIndex(std::string_view control, int index) {
+void ScreenModel::setListIndex(ControlName control, int index) {
     Control& c = at(control);
     if (index < -1 || index >= static_cast<int>(c.items.size()))
         index = -1;
@@ -132,7 +139,7 @@ void ScreenModel::setListIndex(std::string_view control, int index) {
         return;
     if (c.kind == ControlKind::Combo && index >= 0)
         c.text = c.items[index];
-    notify(std::string(control), Change::ListIndex);
+    notify(control.str(), Change::ListIndex);
 }
 
 void ScreenModel::setShown(bool shown) {

@@ -2,9 +2,12 @@
 // What one window shows, as plain data. The rules write here exactly where a label
 // gets its text or a button is enabled; the Qt window mirrors it through the
 // observer, the script driver prints the changes, and tests read it directly.
+#include "screens/ControlName.h"
+
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -15,7 +18,7 @@ namespace velora {
 enum class ControlKind { Button, Label, Picture, List, SortedList, Combo, Slider, TextBox, Frame };
 
 struct ControlDef {
-    std::string_view name; // the control name, also the widget's objectName: "Label5(0)"
+    ControlName name;
     ControlKind kind;
     std::string_view caption; // initial text
 };
@@ -66,24 +69,29 @@ public:
 
     const std::string& formName() const { return formName_; }
     const std::vector<std::string>& controlNames() const { return order_; }
+    // Lookups by plain text, for scripts and tests: a name the window may not have.
     bool has(std::string_view control) const;
+    std::optional<ControlName> find(std::string_view control) const;
     // Throws std::out_of_range for a name the window does not have.
     const Control& get(std::string_view control) const;
     const std::string& text(std::string_view control) const { return get(control).text; }
     bool enabled(std::string_view control) const { return get(control).enabled; }
+    const Control& get(ControlName control) const { return get(control.id); }
+    const std::string& text(ControlName control) const { return get(control).text; }
+    bool enabled(ControlName control) const { return get(control).enabled; }
 
-    void setText(std::string_view control, const std::string& text);
-    void setEnabled(std::string_view control, bool enabled);
-    void setVisible(std::string_view control, bool visible);
-    void setPicture(std::string_view control, const std::string& path);
-    void setBackColor(std::string_view control, uint32_t rgb);
-    void setForeColor(std::string_view control, uint32_t rgb);
-    void setValue(std::string_view control, int value);
-    void setRange(std::string_view control, int minimum, int maximum);
-    void clearItems(std::string_view control);
+    void setText(ControlName control, const std::string& text);
+    void setEnabled(ControlName control, bool enabled);
+    void setVisible(ControlName control, bool visible);
+    void setPicture(ControlName control, const std::string& path);
+    void setBackColor(ControlName control, uint32_t rgb);
+    void setForeColor(ControlName control, uint32_t rgb);
+    void setValue(ControlName control, int value);
+    void setRange(ControlName control, int minimum, int maximum);
+    void clearItems(ControlName control);
     // A SortedList keeps its entries in ascending text order by itself.
-    void addItem(std::string_view control, const std::string& item);
-    void setListIndex(std::string_view control, int index);
+    void addItem(ControlName control, const std::string& item);
+    void setListIndex(ControlName control, int index);
 
     // The window itself.
     bool shown() const { return shown_; }
@@ -100,7 +108,7 @@ public:
     void addObserver(Observer observer) { observers_.push_back(std::move(observer)); }
 
 private:
-    Control& at(std::string_view control);
+    Control& at(ControlName control);
     void notify(const std::string& control, Change change) const;
 
     std::string formName_;

@@ -1,36 +1,38 @@
 // The settings window's controls.
+#include "screens/SettingsControls.h"
 #include "screens/Forms.h"
 
 namespace velora {
 namespace {
 using K = ControlKind;
+using namespace settings_screen;
 
 constexpr ControlDef kSettingsControls[] = {
-    {"Label21", K::Label, "チーム名"},
-    {"Command8", K::Button, "<<"},
-    {"Command5", K::Button, ">>"},
-    {"Text1", K::TextBox, "名称変更可能です。"},
-    {"Command3", K::Button, "変更"},
-    {"Label22(0)", K::Label, "ドライバー名"},
-    {"Command10", K::Button, "<<"},
-    {"Command9", K::Button, ">>"},
-    {"Text2", K::TextBox, "名称変更可能です。"},
-    {"Command13", K::Button, "変更"},
-    {"Label22(1)", K::Label, "エンジン名"},
-    {"Command11", K::Button, ">>"},
-    {"Text3", K::TextBox, "名称変更可能です。"},
-    {"Command14", K::Button, "変更"},
-    {"Label22(2)", K::Label, "タイヤ名"},
-    {"Command6", K::Button, ">>"},
-    {"Text4", K::TextBox, "名称変更可能です。"},
-    {"Command15", K::Button, "変更"},
-    {"Label2", K::Label, "おそい"},
-    {"Slider1", K::Slider, ""},
-    {"Label1", K::Label, "はやい"},
-    {"Command1", K::Button, "セーブ"},
-    {"Command2", K::Button, "ロード"},
-    {"Command12", K::Button, "閉じる"},
-    {"Command7", K::Button, "終了"},
+    {kTeamHeading, K::Label, "チーム名"},
+    {kTeamPrevious, K::Button, "<<"},
+    {kTeamNext, K::Button, ">>"},
+    {kTeamNameBox, K::TextBox, "名称変更可能です。"},
+    {kRenameTeamButton, K::Button, "変更"},
+    {kDriverHeading, K::Label, "ドライバー名"},
+    {kDriverPrevious, K::Button, "<<"},
+    {kDriverNext, K::Button, ">>"},
+    {kDriverNameBox, K::TextBox, "名称変更可能です。"},
+    {kRenameDriverButton, K::Button, "変更"},
+    {kEngineHeading, K::Label, "エンジン名"},
+    {kEngineNext, K::Button, ">>"},
+    {kEngineNameBox, K::TextBox, "名称変更可能です。"},
+    {kRenameEngineButton, K::Button, "変更"},
+    {kTyreHeading, K::Label, "タイヤ名"},
+    {kTyreNext, K::Button, ">>"},
+    {kTyreNameBox, K::TextBox, "名称変更可能です。"},
+    {kRenameTyreButton, K::Button, "変更"},
+    {kSlowLabel, K::Label, "おそい"},
+    {kGameSpeed, K::Slider, ""},
+    {kFastLabel, K::Label, "はやい"},
+    {kSave, K::Button, "セーブ"},
+    {kLoad, K::Button, "ロード"},
+    {kClose, K::Button, "閉じる"},
+    {kQuit, K::Button, "終了"},
 };
 } // namespace
 

@@ -1,17 +1,19 @@
 // The splash window's controls.
+#include "screens/SplashControls.h"
 #include "screens/Forms.h"
 
 namespace velora {
 namespace {
 using K = ControlKind;
+using namespace splash_screen;
 
 constexpr ControlDef kSplashControls[] = {
-    {"Image1", K::Picture, ""},
-    {"lblProductName", K::Label, "Velora Grand Prix"},
-    {"lblVersion", K::Label, "ﾊﾞｰｼﾞｮﾝ 2.2"},
-    {"lblWarning", K::Label,
+    {kPicture, K::Picture, ""},
+    {kProductName, K::Label, "Velora Grand Prix"},
+    {kVersion, K::Label, "ﾊﾞｰｼﾞｮﾝ 2.2"},
+    {kWarning, K::Label,
      "警告：このプログラムは著作権法および国際条約により保護されています。このプログラムの全部または一部を無断で複製、配布することは禁じられています。"},
-    {"lblCopyright", K::Label, "Copyright (C) Velora Grand Prix 開発チーム All rights reserved."},
+    {kCopyright, K::Label, "Copyright (C) Velora Grand Prix 開発チーム All rights reserved."},
 };
 } // namespace
 

@@ -7,6 +7,7 @@
 #include "management/MainScreen.h"
 #include "management/PitPlanning.h"
 #include "management/Standings.h"
+#include "screens/MainScreenControls.h"
 #include "season/ButtonSets.h"
 #include "season/CoursePresentation.h"
 #include "season/StandingLines.h"
@@ -48,9 +49,9 @@ void step155(Game& g) {
     ScreenModel& s = g.screens.main;
     const std::string& team = g.playerTeam().name;
     if (g.state.round == kLastRound) {
-        s.setPicture("Image3", g.picture("f20.ico"));
-        s.setText("Label2", "シーズン結果発表");
-        s.setText("Label1", "");
+        s.setPicture(main_screen::kCoursePicture, g.picture("f20.ico"));
+        s.setText(main_screen::kRoundTitle, "シーズン結果発表");
+        s.setText(main_screen::kCourseText, "");
         sayAndGoTo(g, "それでは私たち、" + team + "の今シーズンの結果を見てみましょう。<次へ>",
                    200);
     } else {
@@ -75,7 +76,7 @@ void step177(Game& g) {
 
 void step178(Game& g) {
     askToSave(g);
-    g.screens.main.setText("Label10", numberText(g.state.season) + "年目");
+    g.screens.main.setText(main_screen::kSeasonHeader, numberText(g.state.season) + "年目");
     g.state.round = addInt16(g.state.round, 1);
     presentCourse(g, g.state.round); // ends with the home drivers' line
     g.state.dialogueStep = 179;

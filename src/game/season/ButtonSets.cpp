@@ -5,7 +5,7 @@
 namespace velora {
 
 void setButtonsEnabled(Game& game, ButtonSet buttons, bool enabled) {
-    for (std::string_view b : buttons)
+    for (ControlName b : buttons)
         game.screens.main.setEnabled(b, enabled);
 }
 

@@ -1,31 +1,43 @@
 #pragma once
 // The groups of management buttons that the confirm button's steps switch on and
 // off together, so the owner can only do what the current step allows.
+#include "screens/MainScreenControls.h"
+
 #include <array>
 #include <span>
-#include <string_view>
 
 namespace velora {
 
 class Game;
 
-using ButtonSet = std::span<const std::string_view>;
-template <size_t N> using Buttons = std::array<std::string_view, N>;
+using ButtonSet = std::span<const ControlName>;
+template <size_t N> using Buttons = std::array<ControlName, N>;
 
-inline constexpr Buttons<2> kTeamPickers = {"Command30", "Command31"};
+inline constexpr Buttons<2> kTeamPickers = {main_screen::kTeamNext, main_screen::kTeamPrevious};
 // Condition, career, "<<", ">>" of each driver panel.
-inline constexpr Buttons<4> kFirstDriverPanel = {"Command3", "Command4", "Command6", "Command7"};
-inline constexpr Buttons<4> kSecondDriverPanel = {"Command8", "Command2", "Command11", "Command12"};
-inline constexpr Buttons<4> kTestDriverPanel = {"Command13", "Command14", "Command16", "Command17"};
+inline constexpr Buttons<4> kFirstDriverPanel = {
+    main_screen::kFirstDriverCondition, main_screen::kFirstDriverCareer,
+    main_screen::kFirstDriverPrevious, main_screen::kFirstDriverNext};
+inline constexpr Buttons<4> kSecondDriverPanel = {
+    main_screen::kSecondDriverCondition, main_screen::kSecondDriverCareer,
+    main_screen::kSecondDriverPrevious, main_screen::kSecondDriverNext};
+inline constexpr Buttons<4> kTestDriverPanel = {
+    main_screen::kTestDriverCondition, main_screen::kTestDriverCareer,
+    main_screen::kTestDriverPrevious, main_screen::kTestDriverNext};
 // The condition and career buttons of the three driver panels.
-inline constexpr Buttons<6> kConditionAndCareer = {"Command3", "Command4",  "Command8",
-                                                   "Command2", "Command13", "Command14"};
+inline constexpr Buttons<6> kConditionAndCareer = {
+    main_screen::kFirstDriverCondition,  main_screen::kFirstDriverCareer,
+    main_screen::kSecondDriverCondition, main_screen::kSecondDriverCareer,
+    main_screen::kTestDriverCondition,   main_screen::kTestDriverCareer};
 // What the owner may do while preparing a race; the standings choosers come last.
 inline constexpr Buttons<13> kPreparationSet = {
-    "Slider1",  "Command32", "Command15", "Combo3",    "Command21", "Command24", "Command25",
-    "Command5", "Command9",  "Command10", "Command18", "Combo2",    "Combo1"};
-inline constexpr Buttons<1> kEnginePicker = {"Command19"};
-inline constexpr Buttons<1> kTyrePicker = {"Command22"};
+    main_screen::kSetupSlider,  main_screen::kTestRun,         main_screen::kScout,
+    main_screen::kScoutedTeam,  main_screen::kDevelopChassis,  main_screen::kDevelopEngine,
+    main_screen::kDevelopTyres, main_screen::kFirstDriverSwap, main_screen::kSecondDriverSwap,
+    main_screen::kOlderSeason,  main_screen::kNewerSeason,     main_screen::kDriverRecord,
+    main_screen::kTeamRecord};
+inline constexpr Buttons<1> kEnginePicker = {main_screen::kEngineNext};
+inline constexpr Buttons<1> kTyrePicker = {main_screen::kTyreNext};
 
 void setButtonsEnabled(Game& game, ButtonSet buttons, bool enabled);
 

@@ -4,6 +4,7 @@
 #include "data/Basic.h"
 #include "data/TimeFormat.h"
 #include "management/HomeDrivers.h"
+#include "screens/MainScreenControls.h"
 
 #include <string>
 
@@ -28,9 +29,9 @@ std::string courseText(Game& game, const CourseRecord& c) {
 void presentCourse(Game& game, int round) {
     ScreenModel& s = game.screens.main;
     const CourseRecord& c = game.tables.courses.at(round);
-    s.setText("Label2", "  Rd." + numberText(round + 1) + c.country + "GP");
-    s.setText("Label1", courseText(game, c));
-    s.setPicture("Image3", game.coursePicture(round));
+    s.setText(main_screen::kRoundTitle, "  Rd." + numberText(round + 1) + c.country + "GP");
+    s.setText(main_screen::kCourseText, courseText(game, c));
+    s.setPicture(main_screen::kCoursePicture, game.coursePicture(round));
     announceHomeDrivers(game);
 }
 

@@ -5,6 +5,7 @@
 #include "data/Basic.h"
 #include "management/MainScreen.h"
 #include "management/Prices.h"
+#include "screens/MainScreenControls.h"
 #include "season/ButtonSets.h"
 #include "season/Secretary.h"
 #include "season/Signings.h"
@@ -93,7 +94,7 @@ void recordPurchase(Game& game) {
         game.team(t).raceEntryFlag = 0;
     game.state.playerTeam = game.mainVars.teamCursor;
     TeamRecord& team = game.playerTeam();
-    game.screens.main.setText("Label8", team.name);
+    game.screens.main.setText(main_screen::kTeamHeader, team.name);
     team.raceEntryFlag = 1;
     say(game, team.name + "を買収いたしました。<次へ>");
     setStep(game, 23);
@@ -288,8 +289,8 @@ void showEngine(Game& game) {
             "私たちのチームでは自社製エンジンを使用します。他社とはエンジン契約しません。<次へ>");
     else
         say(game, "今シーズンの私たちのエンジンは" + name + "です。<次へ>");
-    game.screens.main.setText("Label9", name);
-    game.screens.main.setText("Label3(2)", name);
+    game.screens.main.setText(main_screen::kEngineHeader, name);
+    game.screens.main.setText(main_screen::kEngineName, name);
     setStep(game, 70);
 }
 
@@ -307,8 +308,8 @@ void showTyre(Game& game) {
     game.mainVars.tyreCursor = static_cast<int16_t>(maker);
     const std::string& name = game.tables.tyres.at(maker).name;
     say(game, "今シーズンの私たちのタイヤは" + name + "です。<次へ>");
-    game.screens.main.setText("Label11", name);
-    game.screens.main.setText("Label3(3)", name);
+    game.screens.main.setText(main_screen::kTyreHeader, name);
+    game.screens.main.setText(main_screen::kTyreName, name);
     setStep(game, 80);
 }
 

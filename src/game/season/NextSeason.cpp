@@ -7,6 +7,8 @@
 #include "management/Prices.h"
 #include "management/Remarks.h"
 #include "management/Standings.h"
+#include "screens/MainScreenControls.h"
+#include "season/ButtonSets.h"
 #include "season/StepEnding.h"
 
 #include <initializer_list>
@@ -14,13 +16,10 @@
 namespace velora {
 namespace {
 
-void enable(Game& game, std::initializer_list<const char*> controls, bool enabled) {
-    for (const char* c : controls)
+void enable(Game& game, std::initializer_list<ControlName> controls, bool enabled) {
+    for (ControlName c : controls)
         game.screens.main.setEnabled(c, enabled);
 }
-
-constexpr std::initializer_list<const char*> kDriverPanelButtons = {
-    "Command3", "Command4", "Command8", "Command2", "Command13", "Command14"};
 
 // Teams 0, 3 and 7 build their own engines (makers 1, 4 and 8); -1 for the others.
 int ownEngineOf(int team) {
@@ -58,14 +57,17 @@ void step244(Game& g) {
         g,
         "放出や新規契約が出来るのはテストドライバーのみとなっておりますので、放出したいドライバーはテストドライバーの位置に移動させてください。<次へ>",
         245);
-    enable(g, kDriverPanelButtons, true);
-    enable(g, {"Command5", "Command9"}, true);
-    enable(g, {"Command10", "Command18", "Combo2", "Combo1"}, false);
+    setButtonsEnabled(g, kConditionAndCareer, true);
+    enable(g, {main_screen::kFirstDriverSwap, main_screen::kSecondDriverSwap}, true);
+    enable(g,
+           {main_screen::kOlderSeason, main_screen::kNewerSeason, main_screen::kDriverRecord,
+            main_screen::kTeamRecord},
+           false);
 }
 
 void step245(Game& g) {
     sayAndGoTo(g, "まずは他チームのドライバーからのオファーを待ちましょう。<次へ>", 246);
-    enable(g, {"Command5", "Command9"}, false);
+    enable(g, {main_screen::kFirstDriverSwap, main_screen::kSecondDriverSwap}, false);
 }
 
 void step246(Game& g) {
@@ -78,7 +80,7 @@ void step247(Game& g) {
         g,
         "獲得されたいテストドライバーが別にいましたら、選択して「契約」を押していただけば契約金次第で獲得できます。<選択>",
         248);
-    enable(g, {"Command16", "Command17"}, true);
+    enable(g, {main_screen::kTestDriverPrevious, main_screen::kTestDriverNext}, true);
 }
 
 // Signing a test driver. A driver who already offered himself this winter (his
@@ -101,8 +103,8 @@ void step248(Game& g) {
     charge(g, contracted.at(candidate) == 1 ? fee : 2 * fee);
     exchangeDriversKeepingSeats(g, seat, candidate);
     contracted.at(candidate) = 1;
-    enable(g, kDriverPanelButtons, false);
-    enable(g, {"Command16", "Command17"}, false);
+    setButtonsEnabled(g, kConditionAndCareer, false);
+    enable(g, {main_screen::kTestDriverPrevious, main_screen::kTestDriverNext}, false);
     clearDriverRemarks(g);
 }
 
@@ -113,7 +115,7 @@ void step253(Game& g) {
     const int own = ownEngineOf(team);
     if (own >= 0) {
         const int16_t price = engineSupplyPrice(g, own);
-        g.screens.main.setText("Label9", g.tables.engines[own].name);
+        g.screens.main.setText(main_screen::kEngineHeader, g.tables.engines[own].name);
         sayAndGoTo(
             g, "自社製エンジンの開発を続けるために" + numberText(price) + "i必要となります。", 255);
         charge(g, price);
@@ -122,7 +124,7 @@ void step253(Game& g) {
     sayAndGoTo(
         g, "「>>」で契約されたいエンジンメーカーを選択して「確認」ボタンを押してください。<選択>",
         254);
-    g.screens.main.setEnabled("Command19", true);
+    g.screens.main.setEnabled(main_screen::kEngineNext, true);
 }
 
 void step254(Game& g) {
@@ -130,8 +132,8 @@ void step254(Game& g) {
     const std::string& name = g.tables.engines.at(maker).name;
     if (!g.ask("エンジンは、" + name + "でよろしいですか？"))
         return;
-    g.screens.main.setEnabled("Command19", false);
-    g.screens.main.setText("Label9", name);
+    g.screens.main.setEnabled(main_screen::kEngineNext, false);
+    g.screens.main.setText(main_screen::kEngineHeader, name);
     charge(g, engineSupplyPrice(g, maker));
     sayAndGoTo(g,
                "おめでとうございます。" + g.tables.engines.at(g.engineOf(g.state.playerTeam)).name +
@@ -144,15 +146,15 @@ void step258(Game& g) {
     sayAndGoTo(g,
                "「>>」で契約されたいタイヤメーカーを選択して「確認」ボタンを押してください。<選択>",
                260);
-    g.screens.main.setEnabled("Command22", true);
+    g.screens.main.setEnabled(main_screen::kTyreNext, true);
 }
 
 void step260(Game& g) {
     if (!g.ask("タイヤは、" + g.tables.tyres.at(g.mainVars.tyreCursor).name + "でよろしいですか？"))
         return;
     const int maker = g.tyreOf(g.state.playerTeam);
-    g.screens.main.setEnabled("Command22", false);
-    g.screens.main.setText("Label11", g.tables.tyres.at(maker).name);
+    g.screens.main.setEnabled(main_screen::kTyreNext, false);
+    g.screens.main.setText(main_screen::kTyreHeader, g.tables.tyres.at(maker).name);
     charge(g, tyreSupplyPrice(g, maker));
     g.state.dialogueStep = 265;
 }

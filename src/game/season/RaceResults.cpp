@@ -4,6 +4,7 @@
 #include "Game.h"
 #include "data/Basic.h"
 #include "management/MainScreen.h"
+#include "screens/MainScreenControls.h"
 
 namespace velora {
 namespace {
@@ -60,16 +61,17 @@ void reportCar(Game& game, int16_t& outcome, bool firstCar, int nextStep) {
     const TeamRecord& team = game.playerTeam();
     const int driverIndex = firstCar ? team.firstDriver : team.secondDriver;
     const std::string& name = game.driver(driverIndex).name;
-    const char* replyLabel = firstCar ? "Label5(3)" : "Label5(1)";
+    const ControlName replyLabel =
+        firstCar ? main_screen::kFirstDriverSpeech : main_screen::kSecondDriverSpeech;
 
     if (outcome == kRetired) {
         const std::string& cause = game.state.retireCause.at(driverIndex);
-        s.setText("Label5(0)",
+        s.setText(main_screen::kSecretarySpeech,
                   name + "は" + cause +
                       "が原因で残念ながらリタイヤという結果に終わってしまいました。<次へ>");
         s.setText(replyLabel, "・・・。");
     } else if (const Outcome* o = findOutcome(outcome)) {
-        s.setText("Label5(0)", name + o->line);
+        s.setText(main_screen::kSecretarySpeech, name + o->line);
         game.state.money = addInt16(game.state.money, 10 * o->points);
         if (firstCar)
             s.setText(replyLabel, o->firstReply);

@@ -4,6 +4,7 @@
 #include "Game.h"
 #include "data/Basic.h"
 #include "management/Standings.h"
+#include "screens/MainScreenControls.h"
 #include "season/StandingLines.h"
 #include "season/StepEnding.h"
 
@@ -49,7 +50,8 @@ void step215(Game& g) {
                    "来シーズンは、打倒、" + g.team(c.nearestAhead).name +
                        "に向けて頑張っていきましょう！<次へ>",
                    216);
-    for (const char* c : {"Command10", "Command18", "Combo2", "Combo1"})
+    for (ControlName c : {main_screen::kOlderSeason, main_screen::kNewerSeason,
+                          main_screen::kDriverRecord, main_screen::kTeamRecord})
         g.screens.main.setEnabled(c, true);
 }
 

@@ -1,23 +1,24 @@
 #include "season/Secretary.h"
 
 #include "Game.h"
+#include "screens/MainScreenControls.h"
 
 namespace velora {
 
 void say(Game& game, const std::string& line) {
-    game.screens.main.setText("Label5(0)", line);
+    game.screens.main.setText(main_screen::kSecretarySpeech, line);
 }
 
 void firstDriverSays(Game& game, const std::string& line) {
-    game.screens.main.setText("Label5(3)", line);
+    game.screens.main.setText(main_screen::kFirstDriverSpeech, line);
 }
 
 void secondDriverSays(Game& game, const std::string& line) {
-    game.screens.main.setText("Label5(1)", line);
+    game.screens.main.setText(main_screen::kSecondDriverSpeech, line);
 }
 
 void testDriverSays(Game& game, const std::string& line) {
-    game.screens.main.setText("Label5(4)", line);
+    game.screens.main.setText(main_screen::kTestDriverSpeech, line);
 }
 
 void announce(Game& game, const std::string& line) {
@@ -26,13 +27,13 @@ void announce(Game& game, const std::string& line) {
 }
 
 BusyIndication::BusyIndication(Game& game) : game_(game) {
-    game_.screens.main.setEnabled("Command23", false);
-    game_.screens.main.setBackColor("Label4", kYellow);
+    game_.screens.main.setEnabled(main_screen::kConfirm, false);
+    game_.screens.main.setBackColor(main_screen::kConfirmLamp, kYellow);
 }
 
 BusyIndication::~BusyIndication() {
-    game_.screens.main.setBackColor("Label4", kWhite);
-    game_.screens.main.setEnabled("Command23", true);
+    game_.screens.main.setBackColor(main_screen::kConfirmLamp, kWhite);
+    game_.screens.main.setEnabled(main_screen::kConfirm, true);
 }
 
 } // namespace velora

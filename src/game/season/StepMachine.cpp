@@ -5,6 +5,7 @@
 
 #include "Game.h"
 #include "management/MainScreen.h"
+#include "screens/MainScreenControls.h"
 
 namespace velora {
 namespace {
@@ -18,7 +19,7 @@ void pressConfirm(Game& game) {
 } // namespace
 
 void registerConfirmButton(Game& game) {
-    game.events.on(kMainForm, "Command23", pressConfirm);
+    game.events.on(kMainForm, main_screen::kConfirm, pressConfirm);
 }
 
 } // namespace velora
