@@ -15,8 +15,8 @@ TEST_F(BetweenRaces, TheLastRoundLeadsToTheSeasonEndAndAnyOtherToTheStandings) {
     for (int16_t round : {0, 16, 17}) {
         SCOPED_TRACE(round);
         game.state.round = round;
-        game.screens.main.setText("Label5(3)", "話");
-        game.screens.main.setText("Label2", "レース結果");
+        game.screens.main.setText(ControlName{"Label5(3)"}, "話");
+        game.screens.main.setText(ControlName{"Label2"}, "レース結果");
         press(155);
         EXPECT_EQ(said("Label5(3)"), "");
         if (round == 17) {
@@ -188,12 +188,12 @@ TEST_F(BetweenRaces, TheOwnerDecidesWhenToTravel) {
                               "Command21", "Command24", "Command25", "Command5",  "Command9",
                               "Command10", "Command18", "Combo2",    "Combo1"};
     for (const char* c : prepared)
-        game.screens.main.setEnabled(c, false);
+        game.screens.main.setEnabled(ControlName{c}, false);
     press(182);
     for (const char* c : prepared)
         EXPECT_TRUE(enabled(c)) << c << " at 182";
 
-    game.screens.main.setText("Label5(4)", "話");
+    game.screens.main.setText(ControlName{"Label5(4)"}, "話");
     host.answers = {false};
     pressOn();
     EXPECT_EQ(host.questions.back(), "それではサーキットへ移動してよろしいですか？");

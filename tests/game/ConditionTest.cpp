@@ -44,7 +44,7 @@ protected:
 
     void SetUp() override {
         game.showForm(kMainForm);
-        screen.setText("Label5(0)", "");
+        screen.setText(ControlName{"Label5(0)"}, "");
         game.state.season = 1;
         game.mainVars.firstDriverCursor = 4;
         game.mainVars.secondDriverCursor = 11;
@@ -55,7 +55,7 @@ protected:
         }
         for (const char* c :
              {"Command3", "Command8", "Command13", "Command4", "Command2", "Command14"})
-            screen.setEnabled(c, true);
+            screen.setEnabled(ControlName{c}, true);
     }
 };
 
@@ -99,9 +99,9 @@ TEST_F(ConditionPanelTest, PendingSeatOnlyRepeatsTheRequestToChoose) {
         game.mainVars.selectionPending = {};
         game.mainVars.selectionPending[s.pending] = 1;
         for (const char* button : {s.condition, s.career}) {
-            screen.setText("Label5(0)", "");
+            screen.setText(ControlName{"Label5(0)"}, "");
             for (const SeatCase& any : kSeats)
-                screen.setText(any.speech, "");
+                screen.setText(ControlName{any.speech}, "");
             ASSERT_TRUE(game.click(kMainForm, button));
             EXPECT_EQ(screen.text("Label5(0)"), s.request);
             EXPECT_EQ(screen.text(s.speech), "");

@@ -48,7 +48,7 @@ protected:
         game.tables.courses[3].cornerMs = 20000;
         for (const char* c :
              {"Command21", "Command24", "Command25", "Command32", "Command15", "Combo3", "Slider1"})
-            screen.setEnabled(c, true);
+            screen.setEnabled(ControlName{c}, true);
     }
 
 public:

@@ -164,8 +164,8 @@ TEST(ScoutingWorld, OpeningWorldRival) {
     createWorld(game);
     game.showForm(kMainForm);
     game.state.playerTeam = 0;
-    game.screens.main.setEnabled("Combo3", true);
-    game.screens.main.setEnabled("Command15", true);
+    game.screens.main.setEnabled(ControlName{"Combo3"}, true);
+    game.screens.main.setEnabled(ControlName{"Command15"}, true);
     std::vector<std::string> shown;
     for (size_t i = 0; i < 3; ++i)
         host.duringWait[i] = [&] { shown.push_back(game.screens.main.text("Label5(4)")); };

@@ -93,8 +93,8 @@ TEST_F(DevelopmentTest, RefusalsChangeNothing) {
         SCOPED_TRACE(c.name);
         game.state.money = c.money;
         game.mainVars.developmentCount = c.count;
-        screen.setText("Label5(0)", "");
-        screen.setText("Label5(4)", "");
+        screen.setText(ControlName{"Label5(0)"}, "");
+        screen.setText(ControlName{"Label5(4)"}, "");
         const double chassisBefore = chassis(), engineBefore = engineDev(), tyreBefore = tyreDev();
         const size_t waits = host.waits.size();
         ASSERT_TRUE(game.click(kMainForm, c.button));

@@ -105,8 +105,8 @@ TEST(MainScreenLoad, BothStartStates) {
             if (def.kind != ControlKind::Button && def.kind != ControlKind::Slider &&
                 def.kind != ControlKind::Combo)
                 continue;
-            SCOPED_TRACE(def.name);
-            EXPECT_EQ(s.get(def.name).enabled, usable.count(std::string(def.name)) == 1);
+            SCOPED_TRACE(def.name.id);
+            EXPECT_EQ(s.get(def.name).enabled, usable.count(def.name.str()) == 1);
         }
     }
 }

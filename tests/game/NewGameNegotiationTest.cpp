@@ -135,7 +135,7 @@ TEST_F(NegotiationTest, PendingChoiceRepeatsTheRequestWithoutAsking) {
 TEST_F(NegotiationTest, SigningTheFirstAndSecondDrivers) {
     setGap(6, 30);
     game.driver(6).pointsHistory[1] = 70;
-    screen().setEnabled("Command7", true);
+    screen().setEnabled(ControlName{"Command7"}, true);
     offerFirstSeat(6, true);
     EXPECT_EQ(screen().text("Label5(3)"), "こちらこそ宜しくたのむよ。");
     EXPECT_EQ(
@@ -216,7 +216,7 @@ TEST_F(NegotiationTest, TestDriverSignsWhateverThePoints) {
 
     game.driver(22).pointsHistory[1] = 300; // no points test for a test seat
     setGap(22, 170);                        // a fee of -20: he brings money
-    screen().setEnabled("Command17", true);
+    screen().setEnabled(ControlName{"Command17"}, true);
     host.answers.push_back(true);
     press();
     EXPECT_EQ(screen().text("Label5(4)"), "こちらこそ宜しくたのむよ。");

@@ -9,7 +9,7 @@ using SeasonOpeningTest = NewGameFixture;
 
 TEST_F(SeasonOpeningTest, OpeningLineClearsTheDriversRemarks) {
     for (const char* l : {"Label5(3)", "Label5(1)", "Label5(4)"})
-        screen().setText(l, "x");
+        screen().setText(ControlName{l}, "x");
     game.state.dialogueStep = 90;
     press();
     EXPECT_EQ(line(), "チームの編成はこれで全て完了です！　いよいよ開幕戦です！<次へ>");

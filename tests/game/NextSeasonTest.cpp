@@ -95,8 +95,8 @@ TEST_F(NextSeason, SigningATestDriver) {
         game.state.money = 500;
         const int fee = contractFee(game, candidate);
         for (const char* b : kLockedAfterSigning)
-            game.screens.main.setEnabled(b, true);
-        game.screens.main.setText("Label5(4)", "話");
+            game.screens.main.setEnabled(ControlName{b}, true);
+        game.screens.main.setText(ControlName{"Label5(4)"}, "話");
 
         host.answers = {false};
         press(248);
@@ -148,7 +148,7 @@ TEST_F(NextSeason, OwnEngineTeamsPayForTheirDevelopment) {
         game.tables.engines[maker].devFactor = 0.995;
         game.state.money = 300;
         const int16_t price = engineSupplyPrice(game, maker);
-        game.screens.main.setEnabled("Command19", false);
+        game.screens.main.setEnabled(ControlName{"Command19"}, false);
         press(253);
         EXPECT_EQ(said("Label9"), "E" + numberText(maker));
         EXPECT_EQ(line(),
@@ -164,7 +164,7 @@ TEST_F(NextSeason, OwnEngineTeamsPayForTheirDevelopment) {
 TEST_F(NextSeason, OtherTeamsChooseEngineAndTyre) {
     player().engineHistory[1] = 6;
     player().engineHistory[0] = 6;
-    game.screens.main.setEnabled("Command19", false);
+    game.screens.main.setEnabled(ControlName{"Command19"}, false);
     press(250);
     EXPECT_EQ(line(), "次にエンジンメーカーとの供給契約です。<次へ>");
     pressOn();

@@ -19,17 +19,17 @@ protected:
         game.driver(3).condition = 1.01;
         game.driver(21).teamHistory[0] = 1;
         game.mainVars.contracted[21] = 1;
-        game.events.on(kMainForm, "Command28",
+        game.events.on(kMainForm, ControlName{"Command28"},
                        [this](Game& g) { constructorsListedFor = g.mainVars.viewedSeason; });
         for (const char* b : {"Command5", "Command9", "Command10", "Command18", "Combo1", "Combo2"})
-            screen().setEnabled(b, true);
+            screen().setEnabled(ControlName{b}, true);
         game.mainVars.viewedSeason = 4;
-        screen().setText("Frame4", "4シーズン前");
-        screen().setText("Combo1", "T3");
-        screen().setText("Combo2", "D7");
-        screen().setText("Label5(3)", "x");
-        screen().setText("Label5(1)", "y");
-        screen().setText("Label5(4)", "z");
+        screen().setText(ControlName{"Frame4"}, "4シーズン前");
+        screen().setText(ControlName{"Combo1"}, "T3");
+        screen().setText(ControlName{"Combo2"}, "D7");
+        screen().setText(ControlName{"Label5(3)"}, "x");
+        screen().setText(ControlName{"Label5(1)"}, "y");
+        screen().setText(ControlName{"Label5(4)"}, "z");
     }
 
     void expectStandingsReset() {

@@ -9,7 +9,7 @@ protected:
         NewGameFixture::SetUp();
         for (const char* b : {"Command30", "Command31", "Command6", "Command7", "Command11",
                               "Command12", "Command16", "Command17", "Command19", "Command22"})
-            screen().setEnabled(b, true);
+            screen().setEnabled(ControlName{b}, true);
     }
 };
 
@@ -217,7 +217,7 @@ TEST_F(NewGameFixture, LoadingTheScreenStartsThePickersAfresh) {
     EXPECT_EQ(game.mainVars.firstDriverCursor, 6);
     EXPECT_EQ(game.mainVars.secondDriverCursor, 7);
     EXPECT_EQ(game.mainVars.testDriverCursor, 5);
-    screen().setEnabled("Command7", true);
+    screen().setEnabled(ControlName{"Command7"}, true);
     click("Command7"); // the first press shows driver 0 again
     EXPECT_EQ(game.mainVars.firstDriverCursor, 0);
 }

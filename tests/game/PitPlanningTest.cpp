@@ -61,7 +61,7 @@ TEST_F(PitPlanning, DrawsStopsPerTeamWithOneShiftForAllItsStops) {
 }
 
 TEST_F(PitPlanning, OpensTheRaceWindowAndClosesTheManagementScreen) {
-    game.screens.main.addItem("List2", "old line");
+    game.screens.main.addItem(ControlName{"List2"}, "old line");
     goToRaceWeekend(game);
     EXPECT_TRUE(game.isLoaded(kRaceForm));
     EXPECT_TRUE(game.screens.race.shown());

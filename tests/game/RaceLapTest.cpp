@@ -171,7 +171,7 @@ TEST_F(RaceLap, PlayersRetiredDriverShowsRAndLosesHisOrders) {
     }
     game.race.bestLap1 = game.race.bestLap2 = 1;
     for (const char* b : {"Command3", "Command1", "Command19", "Command7", "Command6", "Command4"})
-        game.screens.race.setEnabled(b, true);
+        game.screens.race.setEnabled(ControlName{b}, true);
     std::vector<std::string> commentary, radio;
     for (size_t i = 0; i < 20; ++i)
         host.duringWait[i] = [&] {

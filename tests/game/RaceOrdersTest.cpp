@@ -16,7 +16,7 @@ protected:
         game.showForm(kRaceForm);
         for (const char* b :
              {"Command3", "Command1", "Command19", "Command7", "Command6", "Command4"})
-            game.screens.race.setEnabled(b, true);
+            game.screens.race.setEnabled(ControlName{b}, true);
     }
 };
 
@@ -51,11 +51,11 @@ TEST_F(RaceOrders, FivePaceOrdersEitherWayCrashTheCar) {
         EXPECT_EQ(game.race.eventCode[car], 40);
         EXPECT_EQ(game.state.retireCause[car], c.cause);
         // The crashed car's orders go dark at once; the other car's stay live while it runs.
-        for (const char* b : kOrderButtons[c.seat])
-            EXPECT_FALSE(game.screens.race.enabled(b)) << b;
+        for (ControlName b : kOrderButtons[c.seat])
+            EXPECT_FALSE(game.screens.race.enabled(b)) << b.id;
         const int other = 1 - c.seat;
-        for (const char* b : kOrderButtons[other])
-            EXPECT_EQ(game.screens.race.enabled(b), game.race.carState[other] == 0) << b;
+        for (ControlName b : kOrderButtons[other])
+            EXPECT_EQ(game.screens.race.enabled(b), game.race.carState[other] == 0) << b.id;
     }
     EXPECT_EQ(game.race.orderLevel1, 5);
     EXPECT_EQ(game.race.orderLevel2, -5);
@@ -98,7 +98,7 @@ TEST_F(RaceOrders, PittingTwiceMakesOneStop) {
 }
 
 TEST_F(RaceOrders, DisabledButtonsTakeNoOrders) {
-    game.screens.race.setEnabled("Command3", false);
+    game.screens.race.setEnabled(ControlName{"Command3"}, false);
     EXPECT_FALSE(game.click(kRaceForm, "Command3"));
     EXPECT_EQ(game.race.orderLevel1, 0);
     EXPECT_EQ(game.driver(0).paceLevel, 2);

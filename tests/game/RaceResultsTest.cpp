@@ -100,7 +100,7 @@ TEST_F(RaceResults, WinAndRetirementPayOneHundredInAll) {
 
 TEST_F(RaceResults, OddOutcomesAndCausesAndTheMoneyBound) {
     // An unknown outcome shows no line and pays nothing, but the step still moves on.
-    game.screens.main.setText("Label5(0)", "前の行");
+    game.screens.main.setText(ControlName{"Label5(0)"}, "前の行");
     game.state.racePoints1 = 7;
     press(150);
     EXPECT_EQ(line(), "前の行");

@@ -98,7 +98,7 @@ TEST_F(RaceWeekend, PreparationClearsTheCarsButKeepsWhatCarriesOver) {
     RaceState& race = game.race;
     const char* headers[] = {"Label8", "Label9", "Label10", "Label11"};
     for (const char* h : headers)
-        game.screens.main.setText(h, std::string("main ") + h);
+        game.screens.main.setText(ControlName{h}, std::string("main ") + h);
     for (int k = 0; k < 21; ++k) {
         race.order[k] = race.pitCount[k] = race.carState[k] = 2;
         race.totalTime[k] = race.lastLapTime[k] = race.prevTotal[k] = 90000;
@@ -167,7 +167,7 @@ TEST_F(RaceWeekend, StopsStillAskedForWhenARaceEndsAreNotServedInTheNext) {
 
 TEST_F(RaceWeekend, SliderChangesTheVeryNextWait) {
     game.state.gameSpeed = -5;
-    game.screens.race.setValue("Slider1", -5);
+    game.screens.race.setValue(ControlName{"Slider1"}, -5);
     host.duringWait[40] = [&] { EXPECT_TRUE(game.slide(kRaceForm, "Slider1", 5)); };
     game.click(kRaceForm, "Command2");
     EXPECT_EQ(host.waits[0], 2200);

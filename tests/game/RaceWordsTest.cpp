@@ -237,8 +237,8 @@ TEST_F(RaceWordsOnTrack, StoppedCarsKeepTheLineAndOnlyThePlayersDriverSpeaks) {
         SCOPED_TRACE(c.what);
         SetUp();
         game.race.pittedNow[c.rank] = 1;
-        game.screens.race.setText("Label13", "earlier line");
-        game.screens.race.setText("Label5(1)", "before");
+        game.screens.race.setText(ControlName{"Label13"}, "earlier line");
+        game.screens.race.setText(ControlName{"Label5(1)"}, "before");
         queueDraw(game, c.draw);
         queueDraw(game, 0.75f);
         present(c.rank);

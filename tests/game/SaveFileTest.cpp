@@ -204,7 +204,7 @@ TEST_F(SaveFileTest, ADamagedFileChangesNothingAndTheSecretarySaysWhy) {
         createWorld(game);
         game.state.money = 300;
         game.driver(5).name = "before";
-        game.screens.main.setText("Label5(0)", "");
+        game.screens.main.setText(ControlName{"Label5(0)"}, "");
         const std::vector<std::string> before = savedLines(game);
         folder.write("data.if1", f.bytes);
         EXPECT_FALSE(loadGame(game));
@@ -312,7 +312,7 @@ TEST_F(SaveFileTest, AFailedSaveKeepsTheLastGoodOneAndSaysSo) {
 
     // A name that cannot be one line of Shift-JIS stops the save before the disk.
     game.team(7).name = "TO\nNODA";
-    game.screens.main.setText("Label5(0)", "");
+    game.screens.main.setText(ControlName{"Label5(0)"}, "");
     EXPECT_FALSE(saveGame(game));
     EXPECT_EQ(secretary(), "セーブできない文字を含む名前があるため、セーブできませんでした。");
     EXPECT_EQ(folder.read("data.if1"), lastGood);

@@ -167,7 +167,7 @@ TEST_F(SettingsWindowTest, ANameThatCannotBeSavedIsRefused) {
     const std::string before = game.driver(0).name;
     for (const std::string bad : {"A\nB", "A\r\nB", "\xF0\x9F\x8F\x81"}) {
         SCOPED_TRACE(bad);
-        game.screens.main.setText("Label5(0)", "");
+        game.screens.main.setText(ControlName{"Label5(0)"}, "");
         game.type(kSettingsForm, "Text2", bad);
         ASSERT_TRUE(press("Command13"));
         EXPECT_EQ(game.driver(0).name, before);

@@ -35,7 +35,7 @@ protected:
         }
         game.showForm(kMainForm);
         for (const char* c : {"Command10", "Command18", "Combo1", "Combo2"})
-            screen.setEnabled(c, true);
+            screen.setEnabled(ControlName{c}, true);
     }
 
     std::vector<std::string> shown() const { return screen.get("List1").items; }

@@ -70,7 +70,7 @@ TEST_F(StepMachineTest, AStepWithoutAHandlerIgnoresThePress) {
     for (int unknown : {1, 7, 21, 109, 111, 149, 1000, -1}) {
         SCOPED_TRACE(unknown);
         game.state.dialogueStep = static_cast<int16_t>(unknown);
-        screen().setText("Label5(0)", "before");
+        screen().setText(ControlName{"Label5(0)"}, "before");
         ASSERT_TRUE(press());
         EXPECT_EQ(step(), unknown);
         EXPECT_EQ(line(), "before");
@@ -129,7 +129,7 @@ TEST_F(StepMachineTest, ChoiceStepsOpenTheirOwnPanelOnly) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.step);
         for (const char* b : every)
-            screen().setEnabled(b, false);
+            screen().setEnabled(ControlName{b}, false);
         game.mainVars.selectionPending.fill(0);
         game.state.dialogueStep = static_cast<int16_t>(c.step);
         ASSERT_TRUE(press());

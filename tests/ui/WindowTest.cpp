@@ -49,7 +49,7 @@ TEST_F(Fixture, EveryControlHasItsPlaceInItsWindowsLayout) {
         SCOPED_TRACE(model->formName());
         for (const std::string& name : model->controlNames()) {
             auto placed = std::find_if(layout->placements.begin(), layout->placements.end(),
-                                       [&](const Placement& p) { return p.control == name; });
+                                       [&](const Placement& p) { return p.control.id == name; });
             EXPECT_NE(placed, layout->placements.end()) << name << " has no place";
         }
     }
@@ -64,17 +64,17 @@ TEST_F(Fixture, MainScreenOpensAfterTheSplashAndMirrorsItsModel) {
     EXPECT_EQ(greeting->text().toStdString(), game.screens.main.text("Label5(0)"));
     EXPECT_FALSE(greeting->text().isEmpty());
 
-    game.screens.main.setText("Label6", "123 i");
+    game.screens.main.setText(ControlName{"Label6"}, "123 i");
     EXPECT_EQ(qobject_cast<QLabel*>(w.control("Label6"))->text(), QStringLiteral("123 i"));
-    game.screens.main.setEnabled("Command23", false);
+    game.screens.main.setEnabled(ControlName{"Command23"}, false);
     EXPECT_FALSE(w.control("Command23")->isEnabled());
-    game.screens.main.setBackColor("Label4", kYellow);
+    game.screens.main.setBackColor(ControlName{"Label4"}, kYellow);
     EXPECT_TRUE(w.control("Label4")->styleSheet().contains("#ffff00"));
 }
 
 TEST_F(Fixture, WindowLoadedAgainShowsItsControlsAfresh) {
-    game.screens.settings.setText("Text1", "old name");
-    game.screens.settings.setEnabled("Command1", true);
+    game.screens.settings.setText(ControlName{"Text1"}, "old name");
+    game.screens.settings.setEnabled(ControlName{"Command1"}, true);
     game.unloadForm(kSettingsForm);
     game.showForm(kSettingsForm);
     FormWindow& w = windows.window(kSettingsForm);
@@ -107,31 +107,31 @@ TEST_F(Fixture, ClickOnTheSettingsButtonOpensTheSettingsWindow) {
 
 TEST_F(Fixture, EnterPressesTheConfirmButtonOnlyWhileItIsEnabled) {
     int presses = 0;
-    game.events.on(kMainForm, "Command23", [&](Game&) { ++presses; });
+    game.events.on(kMainForm, ControlName{"Command23"}, [&](Game&) { ++presses; });
     auto shortcuts = windows.window(kMainForm).findChildren<QShortcut*>("confirmShortcut");
     ASSERT_FALSE(shortcuts.isEmpty());
     emit shortcuts.front()->activated();
     EXPECT_EQ(presses, 1);
-    game.screens.main.setEnabled("Command23", false);
+    game.screens.main.setEnabled(ControlName{"Command23"}, false);
     emit shortcuts.front()->activated();
     EXPECT_EQ(presses, 1);
 }
 
 TEST_F(Fixture, DisabledButtonDoesNotReachTheGame) {
     int clicks = 0;
-    game.events.on(kMainForm, "Command21", [&](Game&) { ++clicks; });
-    game.screens.main.setEnabled("Command21", false);
+    game.events.on(kMainForm, ControlName{"Command21"}, [&](Game&) { ++clicks; });
+    game.screens.main.setEnabled(ControlName{"Command21"}, false);
     qobject_cast<QPushButton*>(windows.window(kMainForm).control("Command21"))->click();
     EXPECT_EQ(clicks, 0);
-    game.screens.main.setEnabled("Command21", true);
+    game.screens.main.setEnabled(ControlName{"Command21"}, true);
     qobject_cast<QPushButton*>(windows.window(kMainForm).control("Command21"))->click();
     EXPECT_EQ(clicks, 1);
 }
 
 TEST_F(Fixture, WaitLetsOtherHandlersRunAndLeavesTheProcessorIdle) {
     bool clickedDuringWait = false;
-    game.events.on(kMainForm, "Command21", [&](Game&) { clickedDuringWait = true; });
-    game.screens.main.setEnabled("Command21", true);
+    game.events.on(kMainForm, ControlName{"Command21"}, [&](Game&) { clickedDuringWait = true; });
+    game.screens.main.setEnabled(ControlName{"Command21"}, true);
     QTimer::singleShot(50, [&] {
         qobject_cast<QPushButton*>(windows.window(kMainForm).control("Command21"))->click();
     });
