@@ -1,0 +1,55 @@
+// Control names: each window's names are distinct, the rules' constants resolve to
+// the window's own controls, and a name a window lacks is refused by every user
+// action without a change or an exception.
+#include "FakeHost.h"
+#include "data/World.h"
+#include "screens/MainScreenControls.h"
+#include "screens/RaceScreenControls.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string_view>
+
+namespace velora {
+namespace {
+
+TEST(ControlNames, EachWindowNamesItsControlsOnce) {
+    test::FakeHost host;
+    Game game{host};
+    for (const ScreenModel* screen : game.screens.all()) {
+        SCOPED_TRACE(screen->formName());
+        const std::vector<std::string>& names = screen->controlNames();
+        EXPECT_EQ(std::set<std::string>(names.begin(), names.end()).size(), names.size());
+    }
+}
+
+TEST(ControlNames, FindResolvesTheWindowsOwnNamesOnly) {
+    test::FakeHost host;
+    Game game{host};
+    EXPECT_EQ(game.screens.main.find("Command23"), main_screen::kConfirm);
+    EXPECT_EQ(game.screens.race.find("Label22(19)"), race_screen::kBoardTeamEngine[19]);
+    EXPECT_EQ(game.screens.main.find("Label22(19)"), std::nullopt);
+    EXPECT_EQ(game.screens.main.find(""), std::nullopt);
+}
+
+TEST(ControlNames, UserActionsRefuseANameTheWindowLacks) {
+    test::FakeHost host;
+    Game game{host};
+    createWorld(game);
+    game.showForm(kMainForm);
+    const int16_t money = game.state.money;
+    const int16_t step = game.state.dialogueStep;
+    for (std::string_view name : {"Nope", "Command23 ", "command23", "Label5", "Form_Load"}) {
+        SCOPED_TRACE(name);
+        EXPECT_FALSE(game.click(kMainForm, name));
+        EXPECT_FALSE(game.choose(kMainForm, name, 0));
+        EXPECT_FALSE(game.slide(kMainForm, name, 0));
+        EXPECT_FALSE(game.type(kMainForm, name, "x"));
+    }
+    EXPECT_EQ(game.state.money, money);
+    EXPECT_EQ(game.state.dialogueStep, step);
+}
+
+} // namespace
+} // namespace velora
