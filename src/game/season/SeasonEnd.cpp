@@ -50,9 +50,9 @@ void step215(Game& g) {
                    "来シーズンは、打倒、" + g.team(c.nearestAhead).name +
                        "に向けて頑張っていきましょう！<次へ>",
                    216);
-    for (ControlName c : {main_screen::kOlderSeason, main_screen::kNewerSeason,
-                          main_screen::kDriverRecord, main_screen::kTeamRecord})
-        g.screens.main.setEnabled(c, true);
+    for (ControlName chooser : {main_screen::kOlderSeason, main_screen::kNewerSeason,
+                                main_screen::kDriverRecord, main_screen::kTeamRecord})
+        g.screens.main.setEnabled(chooser, true);
 }
 
 // The governing body may reset engines, tyres or chassis to one common level,
