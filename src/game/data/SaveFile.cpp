@@ -4,7 +4,6 @@
 #include "data/Basic.h"
 #include "data/CourseText.h"
 #include "data/SaveCodec.h"
-#include "management/MainScreen.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -190,29 +189,6 @@ bool loadGameFromBytes(Game& game, std::string_view bytes) {
     game.tables = std::move(tables);
     game.state = std::move(state);
     return true;
-}
-
-void refreshMainScreen(Game& game) {
-    ScreenModel& s = game.screens.main;
-    const GameState& st = game.state;
-    const TeamRecord& t = game.playerTeam();
-    showTeamPanel(game);
-
-    s.setText("Label6", numberText(st.money) + " i");
-    s.setText("Label10", numberText(st.season) + "年目");
-    s.setText("Label1", courseText(game, st.round));
-    s.setText("Label2", roundCaption(game, st.round));
-    tellSecretary(game, saveMessages::kResume);
-
-    s.setPicture("Image2(0)", game.teamPicture(st.playerTeam));
-    s.setPicture("Image4(0)", game.driverPicture(t.firstDriver));
-    s.setPicture("Image4(1)", game.driverPicture(t.secondDriver));
-    s.setPicture("Image4(3)", game.driverPicture(t.testDriver));
-    s.setPicture("Image1(12)", game.picture("hisyo.gif"));
-    s.setPicture("Image3", game.coursePicture(st.round));
-
-    s.setValue("Slider1", st.setupSlider);
-    game.screens.settings.setValue("Slider1", st.gameSpeed);
 }
 
 } // namespace velora

@@ -2,6 +2,8 @@
 
 #include "Game.h"
 #include "data/Basic.h"
+#include "data/CourseText.h"
+#include "data/SaveFile.h"
 #include "management/Condition.h"
 #include "management/Pickers.h"
 
@@ -114,6 +116,34 @@ void lockManagementControls(Game& game) {
           "Command14", "Command16", "Command17", "Command19", "Command22", "Command5",
           "Command9",  "Command10", "Command18", "Combo2",    "Combo1"})
         s.setEnabled(c, false);
+}
+
+void refreshMainScreen(Game& game) {
+    ScreenModel& s = game.screens.main;
+    const GameState& st = game.state;
+    const TeamRecord& t = game.playerTeam();
+    showTeamPanel(game);
+
+    s.setText("Label6", numberText(st.money) + " i");
+    s.setText("Label10", numberText(st.season) + "年目");
+    s.setText("Label1", courseText(game, st.round));
+    s.setText("Label2", roundCaption(game, st.round));
+    s.setText("Label5(0)", saveMessages::kResume); // the secretary
+
+    s.setPicture("Image2(0)", game.teamPicture(st.playerTeam));
+    s.setPicture("Image4(0)", game.driverPicture(t.firstDriver));
+    s.setPicture("Image4(1)", game.driverPicture(t.secondDriver));
+    s.setPicture("Image4(3)", game.driverPicture(t.testDriver));
+    s.setPicture("Image1(12)", game.picture("hisyo.gif"));
+    s.setPicture("Image3", game.coursePicture(st.round));
+
+    s.setValue("Slider1", st.setupSlider);
+    game.screens.settings.setValue("Slider1", st.gameSpeed);
+}
+
+void charge(Game& game, int amount) {
+    game.state.money = toInt16(static_cast<double>(game.state.money) - amount);
+    showMoney(game);
 }
 
 void chargeDevelopmentFee(Game& game) {
