@@ -1,5 +1,6 @@
 #include "Game.h"
 
+#include "GameHandlers.h"
 #include "data/Basic.h"
 
 #include <optional>
@@ -23,6 +24,10 @@ ScreenModel& Screens::byName(std::string_view form) {
 
 Game::Game(Host& h, uint32_t seed) : host(h), random(seed) {
     registerGameHandlers(*this);
+}
+
+int Game::reseededDigit() {
+    return static_cast<int>(basicInt(reseededDraw() * 10.0));
 }
 
 float Game::reseededDraw() {

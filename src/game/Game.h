@@ -48,6 +48,8 @@ public:
 
     // A draw taken the game's usual way: re-seed from the clock, then draw.
     float reseededDraw();
+    // A whole number from 0 to 9 drawn the same way: Int(draw * 10), the product in double.
+    int reseededDigit();
     void waitMs(long ms) { host.waitMs(ms); }
     bool ask(const std::string& question) { return host.askYesNo(question); }
 
@@ -82,8 +84,5 @@ public:
 private:
     std::set<std::string> loaded_;
 };
-
-// Registers every window's handlers and the confirm button's steps.
-void registerGameHandlers(Game& game);
 
 } // namespace velora

@@ -1,13 +1,15 @@
 // Every subsystem hands its handlers to the game here.
+#include "GameHandlers.h"
+
 #include "Game.h"
-#include "data/PointsWindow.h"
-#include "data/SettingsWindow.h"
 #include "management/Condition.h"
 #include "management/Development.h"
 #include "management/MainScreen.h"
 #include "management/Pickers.h"
+#include "management/PointsScreen.h"
+#include "management/SettingsScreen.h"
 #include "management/Standings.h"
-#include "race/RaceWindow.h"
+#include "race/RaceScreen.h"
 #include "season/Steps.h"
 
 namespace velora {

@@ -2,6 +2,7 @@
 #include "DevelopmentFixture.h"
 #include "data/World.h"
 #include "management/Development.h"
+#include "management/RivalDevelopment.h"
 #include "management/Scouting.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,6 @@
 #include "season/NewGame.h"
 #include "NewGameFixture.h"
+#include "management/MainScreen.h"
 #include "management/Prices.h"
 #include "season/Signings.h"
 

@@ -5,6 +5,7 @@
 #include "TempFolder.h"
 #include "data/SaveCodec.h"
 #include "data/World.h"
+#include "management/MainScreen.h"
 
 #include <gtest/gtest.h>
 

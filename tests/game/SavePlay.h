@@ -7,6 +7,7 @@
 #include "Game.h"
 #include "data/SaveFile.h"
 #include "data/StartUp.h"
+#include "management/MainScreen.h"
 
 #include <string>
 #include <string_view>

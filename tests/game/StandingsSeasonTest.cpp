@@ -1,5 +1,6 @@
 // The season roll-over and the standing comparisons.
 #include "FakeHost.h"
+#include "management/SeasonRollover.h"
 #include "management/Standings.h"
 
 #include <gtest/gtest.h>

@@ -4,9 +4,7 @@
 #include "data/Basic.h"
 #include "data/CourseText.h"
 #include "data/SaveCodec.h"
-#include "management/MainScreen.h"
 #include "screens/MainScreenControls.h"
-#include "screens/SettingsControls.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -192,29 +190,6 @@ bool loadGameFromBytes(Game& game, std::string_view bytes) {
     game.tables = std::move(tables);
     game.state = std::move(state);
     return true;
-}
-
-void refreshMainScreen(Game& game) {
-    ScreenModel& s = game.screens.main;
-    const GameState& st = game.state;
-    const TeamRecord& t = game.playerTeam();
-    showTeamPanel(game);
-
-    s.setText(main_screen::kMoney, numberText(st.money) + " i");
-    s.setText(main_screen::kSeasonHeader, numberText(st.season) + "年目");
-    s.setText(main_screen::kCourseText, courseText(game, st.round));
-    s.setText(main_screen::kRoundTitle, roundCaption(game, st.round));
-    tellSecretary(game, saveMessages::kResume);
-
-    s.setPicture(main_screen::kTeamPicture, game.teamPicture(st.playerTeam));
-    s.setPicture(main_screen::kFirstDriverPicture, game.driverPicture(t.firstDriver));
-    s.setPicture(main_screen::kSecondDriverPicture, game.driverPicture(t.secondDriver));
-    s.setPicture(main_screen::kTestDriverPicture, game.driverPicture(t.testDriver));
-    s.setPicture(main_screen::kSecretaryPicture, game.picture("hisyo.gif"));
-    s.setPicture(main_screen::kCoursePicture, game.coursePicture(st.round));
-
-    s.setValue(main_screen::kSetupSlider, st.setupSlider);
-    game.screens.settings.setValue(settings_screen::kGameSpeed, st.gameSpeed);
 }
 
 } // namespace velora

@@ -24,8 +24,6 @@ bool loadGameFromBytes(Game& game, std::string_view bytes);
 // Far above any save the game writes: even 100 names of 10,000 characters each
 // make a file of about 2 MB.
 inline constexpr long long kMaxSaveFileBytes = 64LL * 1024 * 1024;
-// Shows a loaded game on the management screen.
-void refreshMainScreen(Game& game);
 
 // The secretary's answers when the save file lets the player down.
 namespace saveMessages {

@@ -1,5 +1,6 @@
 #pragma once
-// Chassis, engine and tyre development, the test lap, scouting, and the rivals' development.
+// Chassis, engine and tyre development by the player's test driver; the preparation
+// panel's buttons (development, the test lap and scouting) are registered here.
 #include <cstdint>
 
 namespace velora {
@@ -12,8 +13,6 @@ void developChassis(Game& game); // Command21
 void developEngine(Game& game);  // Command24
 void developTyres(Game& game);   // Command25
 
-// Every rival's development step of the week, one line each, 2000 ms apart.
-void rivalDevelopmentNews(Game& game);
 void registerDevelopmentHandlers(Game& game);
 
 } // namespace velora

@@ -2,6 +2,8 @@
 
 #include "Game.h"
 #include "data/Basic.h"
+#include "data/CourseText.h"
+#include "data/SaveFile.h"
 #include "management/Condition.h"
 #include "management/Pickers.h"
 #include "screens/MainScreenControls.h"
@@ -139,6 +141,34 @@ void lockManagementControls(Game& game) {
                           main_screen::kDriverRecord,
                           main_screen::kTeamRecord})
         s.setEnabled(c, false);
+}
+
+void refreshMainScreen(Game& game) {
+    ScreenModel& s = game.screens.main;
+    const GameState& st = game.state;
+    const TeamRecord& t = game.playerTeam();
+    showTeamPanel(game);
+
+    s.setText(main_screen::kMoney, numberText(st.money) + " i");
+    s.setText(main_screen::kSeasonHeader, numberText(st.season) + "年目");
+    s.setText(main_screen::kCourseText, courseText(game, st.round));
+    s.setText(main_screen::kRoundTitle, roundCaption(game, st.round));
+    s.setText(main_screen::kSecretarySpeech, saveMessages::kResume);
+
+    s.setPicture(main_screen::kTeamPicture, game.teamPicture(st.playerTeam));
+    s.setPicture(main_screen::kFirstDriverPicture, game.driverPicture(t.firstDriver));
+    s.setPicture(main_screen::kSecondDriverPicture, game.driverPicture(t.secondDriver));
+    s.setPicture(main_screen::kTestDriverPicture, game.driverPicture(t.testDriver));
+    s.setPicture(main_screen::kSecretaryPicture, game.picture("hisyo.gif"));
+    s.setPicture(main_screen::kCoursePicture, game.coursePicture(st.round));
+
+    s.setValue(main_screen::kSetupSlider, st.setupSlider);
+    game.screens.settings.setValue(settings_screen::kGameSpeed, st.gameSpeed);
+}
+
+void charge(Game& game, int amount) {
+    game.state.money = toInt16(static_cast<double>(game.state.money) - amount);
+    showMoney(game);
 }
 
 void chargeDevelopmentFee(Game& game) {

@@ -103,8 +103,8 @@ void reshuffleTestDrivers(Game& game) {
     auto& contracted = game.mainVars.contracted;
     for (int a = 0; a < 10; ++a) {
         contracted[20 + a] = 0;
-        const int r1 = static_cast<int>(basicInt(game.reseededDraw() * 10.0));
-        const int r2 = static_cast<int>(basicInt(game.reseededDraw() * 10.0));
+        const int r1 = game.reseededDigit();
+        const int r2 = game.reseededDigit();
         if (r1 != r2)
             exchangeDriversKeepingSeats(game, 20 + r1, 20 + r2);
     }

@@ -1,6 +1,7 @@
 // The rivals' development between races, announced team by team.
+#include "management/RivalDevelopment.h"
+
 #include "Game.h"
-#include "management/Development.h"
 #include "management/PaidAction.h"
 #include "screens/MainScreenControls.h"
 

@@ -1,8 +1,9 @@
 // The season roll-over: every history moves one season back and a new season opens.
+#include "management/SeasonRollover.h"
+
 #include "Game.h"
 #include "data/Basic.h"
 #include "management/MainScreen.h"
-#include "management/Standings.h"
 #include "screens/MainScreenControls.h"
 
 #include <algorithm>

@@ -1,5 +1,5 @@
 #pragma once
-// The standings views, the season history, the season roll-over and the standing comparisons.
+// The standings views, the season history and the standing comparisons.
 #include <string>
 
 namespace velora {
@@ -17,8 +17,6 @@ std::string driverRow(Game& game, int driverIndex, int seasonsAgo);
 std::string teamRecordRow(Game& game, int teamIndex, int seasonsAgo);
 std::string driverRecordRow(Game& game, int driverIndex, int seasonsAgo);
 
-// Shifts every history one season back and opens the new season.
-void startNewSeason(Game& game);
 // Where the player's team and drivers stand against the nearest rivals (mainVars.standing).
 void compareTeamStanding(Game& game);
 void compareFirstDriverStanding(Game& game);

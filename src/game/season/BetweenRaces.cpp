@@ -6,6 +6,7 @@
 #include "management/Development.h"
 #include "management/MainScreen.h"
 #include "management/PitPlanning.h"
+#include "management/RivalDevelopment.h"
 #include "management/Standings.h"
 #include "screens/MainScreenControls.h"
 #include "season/ButtonSets.h"

@@ -3,6 +3,7 @@
 
 #include "Game.h"
 #include "data/Basic.h"
+#include "data/OwnEngines.h"
 #include "management/MainScreen.h"
 #include "management/Prices.h"
 #include "screens/MainScreenControls.h"
@@ -24,11 +25,6 @@ RaceSeatAnswer raceSeatAnswer(int16_t driverPoints, int16_t teamPoints) {
     return RaceSeatAnswer::NegotiatingElsewhere;
 }
 
-void charge(Game& game, int amount) {
-    game.state.money = toInt16(static_cast<double>(game.state.money) - amount);
-    showMoney(game);
-}
-
 namespace {
 
 constexpr const char* kChooseTeam = "チームを選択してください。<選択>";
@@ -37,11 +33,6 @@ constexpr const char* kChooseSecond = "セカンドドライバーを選択し�
 constexpr const char* kChooseTest = "テストドライバーを選択してください。<選択>";
 constexpr const char* kGladToJoin = "こちらこそ宜しくたのむよ。";
 constexpr const char* kSignedElsewhere = "と契約している。あきらめてくれないか。";
-
-// The teams that build their own engine and sell it to others.
-bool buildsOwnEngine(int team) {
-    return team == 0 || team == 3 || team == 7;
-}
 
 bool pending(Game& game, PendingChoice choice) {
     return game.mainVars.selectionPending.at(choice) != 0;

@@ -12,7 +12,4 @@ class Game;
 enum class RaceSeatAnswer { Refuses, NegotiatingElsewhere, Accepts };
 RaceSeatAnswer raceSeatAnswer(int16_t driverPoints, int16_t teamPoints);
 
-// money - amount as a 16-bit value, rounded half to even and stopping at the bounds.
-void charge(Game& game, int amount);
-
 } // namespace velora

@@ -3,9 +3,11 @@
 
 #include "Game.h"
 #include "data/Basic.h"
+#include "data/OwnEngines.h"
 #include "management/MainScreen.h"
 #include "management/Prices.h"
 #include "management/Remarks.h"
+#include "management/SeasonRollover.h"
 #include "management/Standings.h"
 #include "screens/MainScreenControls.h"
 #include "season/ButtonSets.h"
@@ -19,30 +21,6 @@ namespace {
 void enable(Game& game, std::initializer_list<ControlName> controls, bool enabled) {
     for (ControlName c : controls)
         game.screens.main.setEnabled(c, enabled);
-}
-
-// Teams 0, 3 and 7 build their own engines (makers 1, 4 and 8); -1 for the others.
-int ownEngineOf(int team) {
-    switch (team) {
-    case 0:
-        return 1;
-    case 3:
-        return 4;
-    case 7:
-        return 8;
-    default:
-        return -1;
-    }
-}
-
-// Money after a charge; the balance stops at the 16-bit bounds instead of wrapping.
-void charge(Game& g, int amount) {
-    g.state.money = toInt16(static_cast<double>(g.state.money) - amount);
-    showMoney(g);
-}
-
-int drawTenth(Game& g) {
-    return static_cast<int>(basicInt(g.reseededDraw() * 10.0));
 }
 
 // Each driver of the team tells how the season went for him.
@@ -112,7 +90,7 @@ void step248(Game& g) {
 void step253(Game& g) {
     const int team = g.state.playerTeam;
     g.mainVars.engineCursor = toInt16(g.playerTeam().engineHistory[1]);
-    const int own = ownEngineOf(team);
+    const int own = ownEngineMaker(team);
     if (own >= 0) {
         const int16_t price = engineSupplyPrice(g, own);
         g.screens.main.setText(main_screen::kEngineHeader, g.tables.engines[own].name);
@@ -165,18 +143,18 @@ void rivalsChooseSuppliers(Game& g) {
     const int player = g.state.playerTeam;
     for (int i = 0; i < kTeams; ++i) {
         TeamRecord& t = g.team(i);
-        if (const int own = ownEngineOf(i); own >= 0) {
+        if (const int own = ownEngineMaker(i); own >= 0) {
             t.engineHistory[0] = own;
         } else if (i != player && t.pointsHistory[1] < 50) {
-            const int a = drawTenth(g) % 7;
-            const int b = drawTenth(g) % 6;
+            const int a = g.reseededDigit() % 7;
+            const int b = g.reseededDigit() % 6;
             t.engineHistory[0] = a + b;
         }
     }
     for (int i = 0; i < kTeams; ++i) {
         TeamRecord& t = g.team(i);
         if (i != player && t.pointsHistory[1] < 20)
-            t.tyreMaker = drawTenth(g) % 4;
+            t.tyreMaker = g.reseededDigit() % 4;
     }
 }
 
@@ -185,7 +163,7 @@ void rivalsChooseSuppliers(Game& g) {
 void announceRivalSuppliers(Game& g) {
     const int player = g.state.playerTeam;
     const int playerEngine = g.engineOf(player);
-    const bool playerBuildsEngines = ownEngineOf(player) >= 0;
+    const bool playerBuildsEngines = buildsOwnEngine(player);
     for (int i = 0; i < kTeams; ++i) {
         if (i == player)
             continue;

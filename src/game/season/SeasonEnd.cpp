@@ -17,10 +17,6 @@ void speakAll(Game& game, const char* first, const char* second, const char* tes
     testDriverSays(game, test);
 }
 
-int drawTenth(Game& game) {
-    return static_cast<int>(basicInt(game.reseededDraw() * 10.0));
-}
-
 void step200(Game& g) {
     sayAndGoTo(g,
                numberText(g.state.season) +
@@ -58,7 +54,7 @@ void step215(Game& g) {
 // The governing body may reset engines, tyres or chassis to one common level,
 // wiping out every development lead at once.
 void regulationDraw(Game& g) {
-    const int r = drawTenth(g);
+    const int r = g.reseededDigit();
     const double factor = 1.0 + static_cast<double>(g.reseededDraw()) / 100.0;
     switch (r) {
     case 0:
@@ -106,7 +102,7 @@ void step228(Game& g) {
 // The owner pleads with the sponsor himself; one time in five it agrees. The
 // balance stays as it is either way.
 void step310(Game& g) {
-    if (drawTenth(g) < 2) {
+    if (g.reseededDigit() < 2) {
         sayAndGoTo(g, "やりました！もう１シーズン様子を見てくださるとのことですね。<次へ>", 232);
         speakAll(g, "よっし！チーフ見ててください。", "来シーズンで挽回するぞ！",
                  "俺がチームを引っ張るようになってやる。");

@@ -1,4 +1,4 @@
-#include "data/PointsWindow.h"
+#include "management/PointsScreen.h"
 
 #include "Game.h"
 

@@ -1,4 +1,4 @@
-#include "race/RaceWindow.h"
+#include "race/RaceScreen.h"
 
 #include "Game.h"
 #include "data/Basic.h"

@@ -1,9 +1,10 @@
-#include "data/SettingsWindow.h"
+#include "management/SettingsScreen.h"
 
 #include "Game.h"
 #include "data/SaveFile.h"
 #include "data/SaveLayout.h"
 #include "data/ShiftJis.h"
+#include "management/MainScreen.h"
 #include "screens/MainScreenControls.h"
 #include "screens/SettingsControls.h"
 
