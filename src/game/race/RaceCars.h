@@ -1,8 +1,8 @@
 #pragma once
 // Small questions about the cars of a race and the names of the race window's
 // repeated controls, shared by qualifying, the laps and the orders.
-
 #include "screens/RaceScreenControls.h"
+
 #include <string>
 
 namespace velora {
