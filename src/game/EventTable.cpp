@@ -13,10 +13,6 @@ void EventTable::on(std::string_view form, ControlName control, Handler handler)
     handlers_[key(form, control.id)] = std::move(handler);
 }
 
-bool EventTable::has(std::string_view form, std::string_view control) const {
-    return handlers_.find(key(form, control)) != handlers_.end();
-}
-
 bool EventTable::fire(Game& game, std::string_view form, std::string_view control) const {
     auto it = handlers_.find(key(form, control));
     if (it == handlers_.end())

@@ -25,7 +25,6 @@ class EventTable {
 public:
     // A click, or a change of a combo, slider or text box (the model already holds the new value).
     void on(std::string_view form, ControlName control, Handler handler);
-    bool has(std::string_view form, std::string_view control) const;
     // Runs the handler if there is one; returns whether there was.
     bool fire(Game& game, std::string_view form, std::string_view control) const;
     bool fire(Game& game, std::string_view form, ControlName control) const {
