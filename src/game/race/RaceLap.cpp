@@ -17,6 +17,13 @@
 namespace velora {
 namespace {
 
+// A player's driver radios about a car this close ahead or behind (ms of total time).
+constexpr int32_t kCloseAheadMs = 1500;
+constexpr int32_t kCloseBehindMs = 800;
+// The failure tests' draw scales: the driver's off, the gearbox and the engine.
+constexpr float kOffTrackScale = 300.0f;
+constexpr float kMechanicalScale = 200.0f;
+
 void retire(Game& game, int car, int16_t code, const char* cause) {
     RaceState& race = game.race;
     race.carState.at(car) = 1;
@@ -60,11 +67,11 @@ void incidentPhase(Game& game) {
         const int t = teamOfCar(game, k);
         const TeamRecord& team = game.team(t);
         // All three tests run; a later failure's codes stand over an earlier one's.
-        if (fails(game, 300.0f, d.paceLevel * d.condition))
+        if (fails(game, kOffTrackScale, d.paceLevel * d.condition))
             retire(game, k, kOffTrackCode, "コースアウト");
-        if (fails(game, 200.0f, team.gearboxRisk * team.chassisFactor))
+        if (fails(game, kMechanicalScale, team.gearboxRisk * team.chassisFactor))
             retire(game, k, kGearboxFailureCode, "ミッション");
-        if (fails(game, 200.0f,
+        if (fails(game, kMechanicalScale,
                   team.chassisFactor * game.tables.engines.at(game.engineOf(t)).devFactor))
             retire(game, k, kEngineFailureCode, "エンジン");
         const int next = race.lapNo + 1;
@@ -140,9 +147,9 @@ void presentRank(Game& game, int rank) {
 
     const int seat = playerSeat(game, c);
     if (seat >= 0 && !isRetired(game, c)) {
-        if (rank > 0 && shownTime - orderTimeOf(race, rank - 1) < 1500)
+        if (rank > 0 && shownTime - orderTimeOf(race, rank - 1) < kCloseAheadMs)
             race.radioCode.at(c) = kCloseAheadCode;
-        if (rank < kCars - 1 && orderTimeOf(race, rank + 1) - shownTime < 800)
+        if (rank < kCars - 1 && orderTimeOf(race, rank + 1) - shownTime < kCloseBehindMs)
             race.radioCode.at(c) = kCloseBehindCode;
     }
     sayWords(game, rank);

@@ -161,13 +161,16 @@ void signTyre(Game& g) {
 
 // Rivals that scored under 50 points last season look for another engine maker,
 // those under 20 for another tyre maker; the own-engine teams keep their engines.
+constexpr int kNewEngineBelowPoints = 50;
+constexpr int kNewTyreBelowPoints = 20;
+
 void rivalsChooseSuppliers(Game& g) {
     const int player = g.state.playerTeam;
     for (int i = 0; i < kTeams; ++i) {
         TeamRecord& t = g.team(i);
         if (const int own = ownEngineOf(i); own >= 0) {
             t.engineHistory[0] = own;
-        } else if (i != player && t.pointsHistory[1] < 50) {
+        } else if (i != player && t.pointsHistory[1] < kNewEngineBelowPoints) {
             const int a = drawTenth(g) % 7;
             const int b = drawTenth(g) % 6;
             t.engineHistory[0] = a + b;
@@ -175,8 +178,8 @@ void rivalsChooseSuppliers(Game& g) {
     }
     for (int i = 0; i < kTeams; ++i) {
         TeamRecord& t = g.team(i);
-        if (i != player && t.pointsHistory[1] < 20)
-            t.tyreMaker = drawTenth(g) % 4;
+        if (i != player && t.pointsHistory[1] < kNewTyreBelowPoints)
+            t.tyreMaker = drawTenth(g) % kTyres;
     }
 }
 
