@@ -11,10 +11,14 @@
 namespace velora::test {
 namespace {
 
-// What is wrong with a table: successors that are no step, and steps that cannot
-// be reached from the greeting.
+// What is wrong with a table: a name given twice, successors that are no step, and
+// steps that cannot be reached from the greeting.
 std::vector<std::string> graphFaults(const StepTable& table) {
     std::vector<std::string> faults;
+    std::set<std::string> names;
+    for (const auto& [number, entry] : table.entries())
+        if (!names.insert(entry.name).second)
+            faults.push_back(std::string(entry.name) + " names two steps");
     for (const auto& [number, entry] : table.entries())
         for (Step next : entry.successors)
             if (table.find(stepNumber(next)) == nullptr)
@@ -60,7 +64,8 @@ TEST_F(StepGraph, OnlyTheRaceIsAnExitAndItComesBackWithTheResults) {
     EXPECT_FALSE(game.steps.has(stepNumber(Step::AtRace)));
 }
 
-// The check itself finds a broken successor and a step nothing leads to.
+// The check itself finds a name given twice, a broken successor and a step
+// nothing leads to.
 TEST_F(StepGraph, ABrokenTableIsReported) {
     StepTable table;
     const auto nothing = [](Game&) {};
@@ -68,8 +73,11 @@ TEST_F(StepGraph, ABrokenTableIsReported) {
         {Step::Greeting, "greeting", nothing, {Step::GrowTogether}},
         {Step::GrowTogether, "growTogether", nothing, {Step::ClearSeats}},
         {Step::OpenSeason, "openSeason", nothing, {}},
+        {Step::ShowTyre, "openSeason", nothing, {Step::OpenSeason}},
     });
-    const std::vector<std::string> expected = {"growTogether leads to 10, which is no step",
+    const std::vector<std::string> expected = {"openSeason names two steps",
+                                               "growTogether leads to 10, which is no step",
+                                               "openSeason cannot be reached from the greeting",
                                                "openSeason cannot be reached from the greeting"};
     EXPECT_EQ(graphFaults(table), expected);
 }

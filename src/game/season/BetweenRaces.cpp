@@ -83,7 +83,7 @@ void showOurPoints(Game& g) {
         s.setText("Label2", "シーズン結果発表");
         s.setText("Label1", "");
         sayAndGoTo(g, "それでは私たち、" + team + "の今シーズンの結果を見てみましょう。<次へ>",
-                   Step::SeasonThanks);
+                   Step::ThankForSeason);
     } else {
         sayAndGoTo(g, "私たち、" + team + "の現在の獲得ポイントを確認しましょう。<次へ>",
                    Step::ShowConstructorPoints);
@@ -115,7 +115,7 @@ void presentNextRound(Game& g) {
 
 void rivalNewsIntro(Game& g) {
     sayAndGoTo(g, "まずは他のチームの現在の活動状況を収集しました。見てみましょう。<次へ>",
-               Step::RivalDevelopmentNews);
+               Step::ShowRivalDevelopment);
 }
 
 void showRivalDevelopment(Game& g) {
@@ -127,7 +127,7 @@ void showRivalDevelopment(Game& g) {
 void awaitPreparation(Game& g) {
     sayAndGoTo(
         g, "では、ご指示お願いいたします。レースまでの準備が済みましたらまたお呼びください。<準備>",
-        Step::GoToCircuit);
+        Step::LeaveForRace);
     enablePreparation(g);
 }
 
@@ -147,7 +147,7 @@ void registerBetweenRaceSteps(Game& game) {
         {Step::ShowOurPoints,
          "showOurPoints",
          showOurPoints,
-         {Step::ShowConstructorPoints, Step::SeasonThanks}},
+         {Step::ShowConstructorPoints, Step::ThankForSeason}},
         {Step::ShowConstructorPoints,
          "showConstructorPoints",
          showConstructorPoints,
@@ -158,13 +158,13 @@ void registerBetweenRaceSteps(Game& game) {
          {Step::FirstDriverRivalAhead}},
         {Step::PrepareNextRace, "prepareNextRace", prepareNextRace, {Step::PresentNextRound}},
         {Step::PresentNextRound, "presentNextRound", presentNextRound, {Step::RivalNewsIntro}},
-        {Step::RivalNewsIntro, "rivalNewsIntro", rivalNewsIntro, {Step::RivalDevelopmentNews}},
-        {Step::RivalDevelopmentNews,
+        {Step::RivalNewsIntro, "rivalNewsIntro", rivalNewsIntro, {Step::ShowRivalDevelopment}},
+        {Step::ShowRivalDevelopment,
          "showRivalDevelopment",
          showRivalDevelopment,
          {Step::AwaitPreparation}},
-        {Step::AwaitPreparation, "awaitPreparation", awaitPreparation, {Step::GoToCircuit}},
-        {Step::GoToCircuit, "leaveForRace", leaveForRace, {Step::AtRace}},
+        {Step::AwaitPreparation, "awaitPreparation", awaitPreparation, {Step::LeaveForRace}},
+        {Step::LeaveForRace, "leaveForRace", leaveForRace, {Step::AtRace}},
         // No press runs while the race is on: the main screen comes back with the
         // first car's result.
         {Step::AtRace, "atRace", nullptr, {Step::FirstCarResult}},

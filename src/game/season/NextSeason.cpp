@@ -65,7 +65,7 @@ void openDriverMoves(Game& g) {
 
 void awaitOffers(Game& g) {
     sayAndGoTo(g, "まずは他チームのドライバーからのオファーを待ちましょう。<次へ>",
-               Step::ReshuffleTestDrivers);
+               Step::CollectOffers);
     enable(g, {"Command5", "Command9"}, false);
 }
 
@@ -156,7 +156,7 @@ void signTyre(Game& g) {
     g.screens.main.setEnabled("Command22", false);
     g.screens.main.setText("Label11", g.tables.tyres.at(maker).name);
     charge(g, tyreSupplyPrice(g, maker));
-    g.state.dialogueStep = stepNumber(Step::RivalSuppliers);
+    g.state.dialogueStep = stepNumber(Step::SettleRivalSuppliers);
 }
 
 // Rivals that scored under 50 points last season look for another engine maker,
@@ -249,8 +249,8 @@ void registerNextSeasonSteps(Game& game) {
         talkingStep(Step::DriverContractsIntro, "driverContractsIntro",
                     "それではドライバーとの契約に入ります。<次へ>", Step::OpenDriverMoves),
         {Step::OpenDriverMoves, "openDriverMoves", openDriverMoves, {Step::AwaitOffers}},
-        {Step::AwaitOffers, "awaitOffers", awaitOffers, {Step::ReshuffleTestDrivers}},
-        {Step::ReshuffleTestDrivers, "collectOffers", collectOffers, {Step::OfferTestSeat}},
+        {Step::AwaitOffers, "awaitOffers", awaitOffers, {Step::CollectOffers}},
+        {Step::CollectOffers, "collectOffers", collectOffers, {Step::OfferTestSeat}},
         {Step::OfferTestSeat, "offerTestSeat", offerTestSeat, {Step::SignTestDriver}},
         {Step::SignTestDriver, "signTestDriver", signTestDriver, {Step::EngineContractIntro}},
         talkingStep(Step::EngineContractIntro, "engineContractIntro",
@@ -263,8 +263,11 @@ void registerNextSeasonSteps(Game& game) {
         talkingStep(Step::TyreContractIntro, "tyreContractIntro",
                     "次にタイヤメーカーとの供給契約です。<次へ>", Step::ChooseTyre),
         {Step::ChooseTyre, "chooseTyre", chooseTyre, {Step::SignTyre}},
-        {Step::SignTyre, "signTyre", signTyre, {Step::RivalSuppliers}},
-        {Step::RivalSuppliers, "settleRivalSuppliers", settleRivalSuppliers, {Step::OpenSeason}},
+        {Step::SignTyre, "signTyre", signTyre, {Step::SettleRivalSuppliers}},
+        {Step::SettleRivalSuppliers,
+         "settleRivalSuppliers",
+         settleRivalSuppliers,
+         {Step::OpenSeason}},
     });
 }
 

@@ -43,7 +43,7 @@ void openPreparation(Game& game) {
 
 // On Yes the race weekend takes over; the step stays 110 until the main screen
 // comes back and starts the result report.
-void goToCircuit(Game& game) {
+void goToFirstCircuit(Game& game) {
     if (!game.ask("それではサーキットへ移動してよろしいですか？")) {
         setStep(game, Step::OpenPreparation);
         return;
@@ -85,7 +85,7 @@ void registerSeasonOpeningSteps(Game& game) {
         // the first car's result.
         {Step::GoToFirstCircuit,
          "goToFirstCircuit",
-         goToCircuit,
+         goToFirstCircuit,
          {Step::OpenPreparation, Step::FirstCarResult}},
     });
 }
