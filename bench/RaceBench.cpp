@@ -14,8 +14,8 @@ using namespace velora;
 class InstantHost : public Host {
 public:
     double clock = 36000;
-    void waitMs(long ms) override { clock += ms / 1000.0; }
-    void pauseWithoutEvents(long ms) override { clock += ms / 1000.0; }
+    void waitMs(long ms) override { clock += static_cast<double>(ms) / 1000.0; }
+    void pauseWithoutEvents(long ms) override { clock += static_cast<double>(ms) / 1000.0; }
     bool askYesNo(const std::string&) override { return false; }
     double secondsSinceMidnight() override { return clock; }
     void endProgram() override {}

@@ -12,7 +12,7 @@ namespace {
 using BetweenRaces = SeasonWorld;
 
 TEST_F(BetweenRaces, TheLastRoundLeadsToTheSeasonEndAndAnyOtherToTheStandings) {
-    for (int16_t round : {0, 16, 17}) {
+    for (int16_t round : {int16_t{0}, int16_t{16}, int16_t{17}}) {
         SCOPED_TRACE(round);
         game.state.round = round;
         game.screens.main.setText("Label5(3)", "話");

@@ -27,14 +27,14 @@ public:
         size_t index = waits.size();
         waits.push_back(ms);
         if (ms > 0)
-            clock += ms / 1000.0;
+            clock += static_cast<double>(ms) / 1000.0;
         if (auto it = duringWait.find(index); it != duringWait.end()) {
             auto action = std::move(it->second);
             duringWait.erase(it);
             action();
         }
     }
-    void pauseWithoutEvents(long ms) override { clock += ms / 1000.0; }
+    void pauseWithoutEvents(long ms) override { clock += static_cast<double>(ms) / 1000.0; }
     bool askYesNo(const std::string& question) override {
         questions.push_back(question);
         if (answers.empty())

@@ -24,7 +24,7 @@ public:
     // A whole season of waits would only fill memory.
     void waitMs(long ms) override {
         if (ms > 0)
-            clock += ms / 1000.0;
+            clock += static_cast<double>(ms) / 1000.0;
     }
 };
 

@@ -26,12 +26,12 @@ QSize naturalSize(const QString& path) {
 
 TEST_F(Fixture, EveryPictureHasThePixelsOfATwiceAsDenseScreen) {
     game.showForm(kRaceForm); // its announcer and course map
-    const std::pair<ScreenModel*, const WindowLayout*> windows[] = {
+    const std::pair<ScreenModel*, const WindowLayout*> shownWindows[] = {
         {&game.screens.splash, &SplashWindow::layout()},
         {&game.screens.main, &MainWindow::layout()},
         {&game.screens.race, &RaceWindow::layout()}};
     int checked = 0;
-    for (auto [model, layout] : windows)
+    for (auto [model, layout] : shownWindows)
         for (const Placement& p : layout->placements) {
             const Control& c = model->get(p.control);
             if (c.kind != ControlKind::Picture || c.picture.empty())

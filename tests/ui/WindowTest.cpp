@@ -39,13 +39,13 @@ TEST_F(Fixture, EveryWindowHasAWidgetNamedForEachOfItsControls) {
 }
 
 TEST_F(Fixture, EveryControlHasItsPlaceInItsWindowsLayout) {
-    const std::pair<ScreenModel*, const WindowLayout*> windows[] = {
+    const std::pair<ScreenModel*, const WindowLayout*> formWindows[] = {
         {&game.screens.splash, &SplashWindow::layout()},
         {&game.screens.main, &MainWindow::layout()},
         {&game.screens.race, &RaceWindow::layout()},
         {&game.screens.settings, &SettingsWindow::layout()},
         {&game.screens.points, &PointsWindow::layout()}};
-    for (auto [model, layout] : windows) {
+    for (auto [model, layout] : formWindows) {
         SCOPED_TRACE(model->formName());
         for (const std::string& name : model->controlNames()) {
             auto placed = std::find_if(layout->placements.begin(), layout->placements.end(),

@@ -50,8 +50,8 @@ void setNextSeasonTarget(Game& g) {
                    "来シーズンは、打倒、" + g.team(c.nearestAhead).name +
                        "に向けて頑張っていきましょう！<次へ>",
                    Step::ContractsAhead);
-    for (const char* c : {"Command10", "Command18", "Combo2", "Combo1"})
-        g.screens.main.setEnabled(c, true);
+    for (const char* chooser : {"Command10", "Command18", "Combo2", "Combo1"})
+        g.screens.main.setEnabled(chooser, true);
 }
 
 // The governing body may reset engines, tyres or chassis to one common level,
