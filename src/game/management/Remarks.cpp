@@ -101,7 +101,7 @@ void reshuffleTestDrivers(Game& game) {
     const int16_t previous = game.driver(testSeat).driverNo;
     auto& contracted = game.mainVars.contracted;
     for (int a = 0; a < 10; ++a) {
-        contracted[20 + a] = 0;
+        contracted[kRaceDrivers + a] = false;
         const int r1 = game.reseededDigit();
         const int r2 = game.reseededDigit();
         if (r1 != r2)
@@ -114,7 +114,7 @@ void reshuffleTestDrivers(Game& game) {
         s.setText("Label5(4)", "あなたのチームでやっていきたい。是非使ってくれないか。");
     s.setPicture("Image4(3)", game.driverPicture(testSeat));
     if (testSeat >= 0 && testSeat < static_cast<int>(contracted.size()))
-        contracted[testSeat] = 1;
+        contracted[testSeat] = true;
     s.setText("Label3(0)", game.driver(testSeat).name);
 }
 

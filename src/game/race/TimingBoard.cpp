@@ -3,6 +3,7 @@
 #include "Game.h"
 #include "data/Basic.h"
 #include "data/TimeFormat.h"
+#include "race/EventCodes.h"
 #include "race/RaceCars.h"
 #include "race/RaceOrder.h"
 #include "race/StandingsOrder.h"
@@ -56,7 +57,7 @@ void resetBoardFrame(Game& game) {
         }
 }
 
-void listUp(Game& game, int rank) {
+void showBoardRow(Game& game, int rank) {
     const RaceState& race = game.race;
     const int c = race.order.at(rank);
     setCell(game, BoardColumn::Driver, rank, driverName(game, c));
@@ -126,8 +127,8 @@ void checkCourseRecord(Game& game, int car) {
     course.recordSeason = numberText(game.state.season);
     game.screens.race.setText("Label14", course.recordDriver);
     game.screens.race.setText("Label15", formatRaceTime(course.recordLapMs));
-    race.eventCode.at(car) = 1000;
-    race.radioCode.at(car) = 1000;
+    race.eventCode.at(car) = kCourseRecordCode;
+    race.radioCode.at(car) = kCourseRecordCode;
 }
 
 void recordPlayerLap(Game& game, int car) {
@@ -153,8 +154,8 @@ void recordPlayerLap(Game& game, int car) {
     } else if (lap < best) {
         s.setText(bestLabel, line);
         best = lap;
-        race.eventCode.at(car) = 32;
-        race.radioCode.at(car) = 32;
+        race.eventCode.at(car) = kPersonalBestCode;
+        race.radioCode.at(car) = kPersonalBestCode;
     }
 }
 
