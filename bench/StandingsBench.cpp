@@ -21,7 +21,7 @@ void driversTable(benchmark::State& state) {
     velora::Game game{host};
     velora::createWorld(game);
     for (auto _ : state)
-        velora::driversPoints(game, 0);
+        velora::listDriverPoints(game, 0);
 }
 BENCHMARK(driversTable);
 
@@ -30,7 +30,7 @@ void constructorsTable(benchmark::State& state) {
     velora::Game game{host};
     velora::createWorld(game);
     for (auto _ : state)
-        velora::constPoints(game, 0);
+        velora::listConstructorPoints(game, 0);
 }
 BENCHMARK(constructorsTable);
 

@@ -17,6 +17,7 @@
 
 #include <fstream>
 #include <iostream>
+#include <optional>
 
 namespace {
 
@@ -50,10 +51,8 @@ bool parse(int argc, char* argv[], Arguments& args) {
     return true;
 }
 
-} // namespace
-
-int main(int argc, char* argv[]) {
-    Arguments args;
+// The arguments, or the exit status when they ask for no play (bad ones, --version, --help).
+std::optional<int> readArguments(int argc, char* argv[], Arguments& args) {
     try {
         if (!parse(argc, argv, args)) {
             std::cerr << kUsage;
@@ -67,28 +66,20 @@ int main(int argc, char* argv[]) {
         std::cout << (args.version ? "velora-script " VELORA_VERSION "\n" : kUsage);
         return 0;
     }
-    // The windows are real but never on a screen.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    velora::nameApplication();
-    // --app-folder holds both the pictures and the save; otherwise the game's own rule.
-    velora::GameFolders folders{QString::fromStdString(args.folder),
-                                QString::fromStdString(args.folder)};
+    return std::nullopt;
+}
+
+// --app-folder holds both the pictures and the save; otherwise the game's own rule.
+velora::GameFolders foldersFor(const Arguments& args) {
     if (args.folder.empty())
-        folders = velora::locateGameFolders(QCoreApplication::applicationDirPath());
+        return velora::locateGameFolders(QCoreApplication::applicationDirPath());
+    return {QString::fromStdString(args.folder), QString::fromStdString(args.folder)};
+}
+
+// Plays the script with real windows; 0 when it came to its end, 2 when it failed.
+int play(std::istream& script, const std::string& scriptName, const Arguments& args) {
+    const velora::GameFolders folders = foldersFor(args);
     const std::string saveFolder = folders.saveFolder.toStdString();
-
-    std::ifstream file;
-    if (!args.script.empty()) {
-        file.open(args.script);
-        if (!file) {
-            std::cerr << "velora-script: cannot read " << args.script << '\n';
-            return 1;
-        }
-    }
-    std::istream& script = args.script.empty() ? std::cin : file;
-
     // Each start of the game (a restart too) gets its save folder and its windows.
     auto prepare = [&saveFolder](velora::Game& game) {
         game.state.saveFolder = saveFolder;
@@ -103,9 +94,29 @@ int main(int argc, char* argv[]) {
         runner.run(script);
     } catch (const velora::ScriptError& e) {
         std::cout.flush();
-        std::cerr << "velora-script: " << (args.script.empty() ? "<stdin>" : args.script) << ": "
-                  << e.what() << '\n';
+        std::cerr << "velora-script: " << scriptName << ": " << e.what() << '\n';
         return 2;
     }
     return 0;
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    Arguments args;
+    if (const std::optional<int> status = readArguments(argc, argv, args))
+        return *status;
+    // The windows are real but never on a screen.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    velora::nameApplication();
+    if (args.script.empty())
+        return play(std::cin, "<stdin>", args);
+    std::ifstream file(args.script);
+    if (!file) {
+        std::cerr << "velora-script: cannot read " << args.script << '\n';
+        return 1;
+    }
+    return play(file, args.script, args);
 }

@@ -16,6 +16,29 @@ QFont scaledFont(const QFont& base, double factor) {
     return f;
 }
 
+// Read at a glance: the question's type is half as large again as the windows'.
+// One line up to thirty characters; a longer question wraps at that width.
+QLabel* questionLabel(const QString& question, QWidget* box) {
+    auto* text = new QLabel(question, box);
+    text->setObjectName(QStringLiteral("questionText"));
+    text->setFont(scaledFont(box->font(), 1.5));
+    text->setWordWrap(true);
+    text->setAlignment(Qt::AlignCenter);
+    const QFontMetrics metrics(text->font());
+    text->setMinimumWidth(std::min(metrics.horizontalAdvance(question) + 2,
+                                   metrics.horizontalAdvance(QString(30, QChar(0x3042)))));
+    return text;
+}
+
+// Both answers as wide as each other, room for the longer one twice over.
+QPushButton* answerButton(const QString& caption, const QString& name, QWidget* box) {
+    auto* button = new QPushButton(caption, box);
+    button->setObjectName(name);
+    button->setFont(scaledFont(box->font(), 1.25));
+    button->setMinimumWidth(button->fontMetrics().horizontalAdvance(QStringLiteral("いいえ")) * 2);
+    return button;
+}
+
 } // namespace
 
 QuestionBox::QuestionBox(const QString& question, QWidget* parent) : QDialog(parent) {
@@ -23,25 +46,8 @@ QuestionBox::QuestionBox(const QString& question, QWidget* parent) : QDialog(par
     setWindowTitle(QStringLiteral("Velora Grand Prix"));
     setModal(true);
 
-    // Read at a glance: the question's type is half as large again as the windows'.
-    auto* text = new QLabel(question, this);
-    text->setObjectName(QStringLiteral("questionText"));
-    text->setFont(scaledFont(font(), 1.5));
-    text->setWordWrap(true);
-    text->setAlignment(Qt::AlignCenter);
-    // One line up to thirty characters; a longer question wraps at that width.
-    const QFontMetrics metrics(text->font());
-    text->setMinimumWidth(std::min(metrics.horizontalAdvance(question) + 2,
-                                   metrics.horizontalAdvance(QString(30, QChar(0x3042)))));
-
-    auto* yes = new QPushButton(QStringLiteral("はい"), this);
-    auto* no = new QPushButton(QStringLiteral("いいえ"), this);
-    yes->setObjectName(QStringLiteral("yes"));
-    no->setObjectName(QStringLiteral("no"));
-    for (QPushButton* b : {yes, no}) {
-        b->setFont(scaledFont(font(), 1.25));
-        b->setMinimumWidth(b->fontMetrics().horizontalAdvance(QStringLiteral("いいえ")) * 2);
-    }
+    QPushButton* yes = answerButton(QStringLiteral("はい"), QStringLiteral("yes"), this);
+    QPushButton* no = answerButton(QStringLiteral("いいえ"), QStringLiteral("no"), this);
     yes->setDefault(true);
     connect(yes, &QPushButton::clicked, this, &QDialog::accept);
     connect(no, &QPushButton::clicked, this, &QDialog::reject);
@@ -54,7 +60,7 @@ QuestionBox::QuestionBox(const QString& question, QWidget* parent) : QDialog(par
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(28, 22, 28, 18);
     layout->setSpacing(18);
-    layout->addWidget(text);
+    layout->addWidget(questionLabel(question, this));
     layout->addLayout(buttons);
     setFixedSize(sizeHint());
 }

@@ -164,7 +164,7 @@ TEST_F(NewGameTest, SigningOrderFollowsPointsThenIndex) {
     std::vector<std::string> lines;
     for (size_t w = 0; w < 10; ++w)
         host.duringWait[w] = [&] { lines.push_back(line()); };
-    EXPECT_EQ(dJinsen(game, 0, kTeams, kRaceDrivers), 2);
+    EXPECT_EQ(signRaceSeats(game, 0, kTeams, kRaceDrivers), 2);
     ASSERT_EQ(lines.size(), 6u); // team 6, then teams 0 and 1; team 2 is the player's
     EXPECT_EQ(lines[0], "D12はファーストドライバーとしてT6と契約いたしました。");
     EXPECT_EQ(lines[1], "D3はセカンドドライバーとしてT6と契約いたしました。");
@@ -173,7 +173,7 @@ TEST_F(NewGameTest, SigningOrderFollowsPointsThenIndex) {
     // A second round does not serve the same teams again.
     game.team(2).raceEntryFlag = 0;
     host.waits.clear();
-    EXPECT_EQ(dJinsen(game, 0, kTeams, kRaceDrivers), 0);
+    EXPECT_EQ(signRaceSeats(game, 0, kTeams, kRaceDrivers), 0);
     // Teams 6, 0 and 1 were served; the seven others share the 14 drivers left.
     EXPECT_EQ(host.waits.size(), 14u);
 }

@@ -86,6 +86,7 @@ TEST_F(WholeNewGameTest, FromTheGreetingToTheCircuit) {
     };
     EXPECT_EQ(host.questions, questions);
     EXPECT_EQ(host.waits, std::vector<long>(8 + 10 + 4 + 5, 2000));
+    EXPECT_EQ(game.steps.strayMoves(), std::vector<std::string>{}) << "moves the table declares";
 
     // Every team has three drivers of its own, and every driver has a team.
     std::set<int> seated;

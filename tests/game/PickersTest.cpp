@@ -210,7 +210,7 @@ TEST_F(NewGameFixture, LoadingTheScreenStartsThePickersAfresh) {
     game.mainVars.tyreCursor = 2;
     game.unloadForm(kMainForm); // off to the race
     game.showForm(kMainForm);   // and back
-    EXPECT_EQ(game.mainVars.pickerTouched, (std::array<int16_t, 4>{0, 0, 0, 0}));
+    EXPECT_EQ(game.mainVars.pickerTouched, (std::array<bool, 4>{}));
     EXPECT_EQ(game.mainVars.teamCursor, 0);
     EXPECT_EQ(game.mainVars.engineCursor, 0);
     EXPECT_EQ(game.mainVars.tyreCursor, 0);

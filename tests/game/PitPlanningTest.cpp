@@ -10,9 +10,9 @@ TEST(PitPlanningStint, SplitsTheRaceIntoEqualStints) {
                                                           {44, 3, 11}, {58, 0, 58}, {5, 3, 1}};
     for (auto [laps, stops, stint] : cases) {
         SCOPED_TRACE(laps * 10 + stops);
-        EXPECT_EQ(pitCal(laps, stops), stint);
+        EXPECT_EQ(stintLength(laps, stops), stint);
     }
-    EXPECT_EQ(pitCal(58, -1), 0); // no division by zero
+    EXPECT_EQ(stintLength(58, -1), 0); // no division by zero
 }
 
 class PitPlanning : public RaceFixture {

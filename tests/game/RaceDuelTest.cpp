@@ -139,7 +139,7 @@ TEST_F(RaceDuel, TheDuelsOutcomeReachesTheBoardAndTheCommentary) {
         queueDraw(game, 0.99f, 6 * 20); // no failures
         queueDraw(game, 0.0f, 20);      // every lap 85 s
         queueDraw(game, 0.5f, 2);       // the duel's two draws
-        honsen(game);
+        runRaceLap(game);
         ASSERT_EQ(commentary.size(), 20u);
         EXPECT_EQ(game.race.order[3], c.carAtRank3);
         EXPECT_EQ(commentary[3], c.line3);

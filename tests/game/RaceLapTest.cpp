@@ -14,7 +14,7 @@ protected:
     void SetUp() override {
         RaceFixture::SetUp();
         makeCarsEqual();
-        jyunbi(game);
+        prepareWeekend(game);
         for (int r = 0; r < 20; ++r)
             game.race.order[r] = static_cast<int16_t>(r);
     }
@@ -145,7 +145,7 @@ TEST_F(RaceLap, FirstLapStartsFromTheGridAndScoresByPosition) {
     recordAtWaits(host, game, status, "Label6", 0, 1);
     queueQuietIncidents(20);
     queueDraw(game, 0.0f, 20);
-    honsen(game);
+    runRaceLap(game);
     EXPECT_EQ(status[0], "58/58");
     for (int r = 0; r < 20; ++r) {
         SCOPED_TRACE(r);
@@ -182,7 +182,7 @@ TEST_F(RaceLap, PlayersRetiredDriverShowsRAndLosesHisOrders) {
     queueDraw(game, 0.99f, 4);
     queueQuietIncidents(19);
     queueDraw(game, 0.0f, 19);
-    honsen(game);
+    runRaceLap(game);
     EXPECT_EQ(game.race.order[19], 0);
     EXPECT_EQ(commentary[19], "あ～!！ アーベル、 コースアウトしている！リタイアだ！");
     EXPECT_EQ(radio[19], "!!!!!!!!!!!");
@@ -219,7 +219,7 @@ TEST_F(RaceLap, ACrashOrderedBeforeTheCarsTurnIsAnnouncedOnThatLapOnly) {
         };
     queueQuietIncidents(20);
     queueDraw(game, 0.0f, 20);
-    honsen(game);
+    runRaceLap(game);
     EXPECT_EQ(game.race.order[1], 1); // timed as running on this lap
     EXPECT_EQ(commentary[1], "あ～!！ ロドリゴ、 コースアウトしている！リタイアだ！");
     EXPECT_EQ(game.screens.race.text("Label5(1)"), "・・・・・。");
@@ -229,7 +229,7 @@ TEST_F(RaceLap, ACrashOrderedBeforeTheCarsTurnIsAnnouncedOnThatLapOnly) {
     game.race.lapNo = 5;
     queueQuietIncidents(19);
     queueDraw(game, 0.0f, 19);
-    honsen(game);
+    runRaceLap(game);
     EXPECT_EQ(game.race.order[19], 1);
     EXPECT_EQ(game.race.totalTime[1], 9000000);
     EXPECT_EQ(commentary[39], ""); // retired earlier: the line is emptied

@@ -12,7 +12,7 @@ class RaceOrders : public RaceFixture {
 protected:
     void SetUp() override {
         RaceFixture::SetUp();
-        jyunbi(game);
+        prepareWeekend(game);
         game.showForm(kRaceForm);
         for (const char* b :
              {"Command3", "Command1", "Command19", "Command7", "Command6", "Command4"})

@@ -14,7 +14,7 @@ protected:
     // Car k's draw decides its time: 85000 + Int(draw × 2000) with level cars.
     void qualify(const std::vector<float>& draws) {
         makeCarsEqual();
-        jyunbi(game);
+        prepareWeekend(game);
         for (float d : draws)
             queueDraw(game, d);
         recordAtWaits(host, game, commentary, "Label13", 0, 25);
@@ -25,7 +25,7 @@ protected:
                 radio1.push_back(game.screens.race.text("Label5(1)"));
                 gaps.push_back(game.screens.race.text("Label1(1)"));
             };
-        yosen(game);
+        runQualifying(game);
     }
 };
 

@@ -20,7 +20,7 @@ class RaceTimingBoard : public RaceFixture {
 protected:
     void SetUp() override {
         RaceFixture::SetUp();
-        jyunbi(game);
+        prepareWeekend(game);
         game.race.lapNo = 3;
         for (int r = 0; r < 20; ++r) {
             game.race.order[r] = static_cast<int16_t>(19 - r);
@@ -47,7 +47,7 @@ TEST_F(RaceTimingBoard, RowsForLeaderFollowerAndRetiredCar) {
     game.race.carState[17] = 2;
     game.state.retireCause[17] = "ミッション";
     for (int r = 0; r < 3; ++r) {
-        listUp(game, r);
+        showBoardRow(game, r);
         showChangeMark(game, r);
     }
     EXPECT_EQ(row(0), (std::vector<std::string>{"→", "1", "ナジュ", "+000.000", "00h05:00:000", "0",
@@ -76,8 +76,8 @@ TEST_F(RaceTimingBoard, PlayersColoursAndTheHomeDriversCyan) {
     game.race.order[5] = 0; // first driver: blue
     game.race.order[6] = 1; // second driver: red, but at home
     game.driver(1).nationality = "オーストラリア";
-    listUp(game, 5);
-    listUp(game, 6);
+    showBoardRow(game, 5);
+    showBoardRow(game, 6);
     for (const char* col :
          {"Label4", "Label17", "Label21", "Label19", "Label18", "Label20", "Label22"})
         EXPECT_EQ(color(col, 5), kBlue) << col;

@@ -119,7 +119,7 @@ TEST_F(RaceWeekend, PreparationClearsTheCarsButKeepsWhatCarriesOver) {
     race.bestLap2 = 85000;
     game.state.retireCause[4] = "エンジン";
 
-    jyunbi(game);
+    prepareWeekend(game);
     for (const char* h : headers)
         EXPECT_EQ(game.screens.race.text(h), std::string("main ") + h);
     for (int k = 0; k < 20; ++k) {

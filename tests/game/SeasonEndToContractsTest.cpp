@@ -24,6 +24,7 @@ struct WholeWinter : SeasonWorld {
             visited.push_back(game.state.dialogueStep);
             pressOn();
         }
+        EXPECT_EQ(game.steps.strayMoves(), std::vector<std::string>{});
     }
     bool saw(const std::string& line) const {
         return std::find(lines.begin(), lines.end(), line) != lines.end();

@@ -69,7 +69,7 @@ TEST(SortedListOrder, DriversLevelOnPointsByReverseNameOrder) {
             d < static_cast<int>(names.size()) ? names[d] : "ン" + std::to_string(d);
     for (int d = 0; d < kDrivers; ++d)
         game.driver(d).pointsHistory[0] = d < static_cast<int>(names.size()) ? 0 : 1;
-    driversPoints(game, 0);
+    listDriverPoints(game, 0);
     const auto& rows = game.screens.main.get("List1").items;
     ASSERT_EQ(rows.size(), 30u);
     std::vector<std::string> levelOnZero(rows.end() - names.size(), rows.end());

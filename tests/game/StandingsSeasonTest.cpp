@@ -103,7 +103,7 @@ TEST_F(SeasonRolloverTest, LastSeasonShowsInTheConstructorsViewAfterwards) {
         game.team(t).engineHistory[0] = 11 - t; // the new season's contracts
         EXPECT_EQ(game.team(t).pointsHistory[0], 0);
     }
-    constPoints(game, 1);
+    listConstructorPoints(game, 1);
     const auto rows = game.screens.main.get("List1").items;
     ASSERT_EQ(rows.size(), 10u);
     EXPECT_EQ(rows.front(), " 90---T9・E9");

@@ -1,5 +1,7 @@
 #pragma once
 // The season's global scalars.
+#include "data/Tables.h"
+
 #include <array>
 #include <cstdint>
 #include <string>
@@ -23,8 +25,8 @@ struct GameState {
     // Where data.if1 is kept; empty means appFolder. An installed copy that cannot
     // write beside the program points this at the player's data folder.
     std::string saveFolder;
-    std::array<std::string, 42> retireCause{}; // per driver entry, during a race
-    int16_t mainTop = 0;                       // main window position in twips
+    std::array<std::string, kDriverEntries> retireCause{}; // per driver entry, during a race
+    int16_t mainTop = 0;                                   // main window position in twips
     int16_t mainLeft = 0;
 };
 

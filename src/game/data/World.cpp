@@ -165,7 +165,7 @@ void fillSuppliers(std::array<SupplierRecord, Entries>& table,
 
 } // namespace
 
-void dMakeStatus(Game& game) {
+void makeDriverStatus(Game& game) {
     for (int i = 0; i < kDrivers; ++i) {
         const DriverSeed& seed = kDriverSeeds[i];
         DriverRecord& d = game.tables.drivers[i];
@@ -206,7 +206,7 @@ void dMakeStatus(Game& game) {
     none.devSkill = 0;
 }
 
-void tMakeStatus(Game& game) {
+void makeTeamStatus(Game& game) {
     for (int i = 0; i <= kNoTeam; ++i) {
         const TeamSeed& seed = kTeamSeeds[i];
         TeamRecord& t = game.tables.teams[i];
@@ -260,8 +260,8 @@ void makeEngine(Game& game) {
 }
 
 void createWorld(Game& game) {
-    dMakeStatus(game);
-    tMakeStatus(game);
+    makeDriverStatus(game);
+    makeTeamStatus(game);
     makeCourse(game);
     makeTyre(game);
     makeEngine(game);

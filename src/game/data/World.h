@@ -4,8 +4,8 @@ namespace velora {
 
 class Game;
 
-void dMakeStatus(Game& game); // drivers
-void tMakeStatus(Game& game); // teams
+void makeDriverStatus(Game& game); // drivers (dMakeStatus)
+void makeTeamStatus(Game& game);   // teams (tMakeStatus)
 void makeCourse(Game& game);
 void makeTyre(Game& game);
 void makeEngine(Game& game);

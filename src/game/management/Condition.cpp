@@ -112,7 +112,7 @@ int seatDriver(Game& game, const Seat& seat) {
 // While the confirm button waits for this seat to be chosen, the panel only repeats
 // the request to choose.
 bool seatBeingChosen(Game& game, const Seat& seat) {
-    if (game.mainVars.selectionPending[seat.pending] == 0)
+    if (!game.mainVars.selectionPending[seat.pending])
         return false;
     game.screens.main.setText(main_screen::kSecretarySpeech, seat.request);
     return true;

@@ -43,8 +43,8 @@ void returnFromRace(Game& game) {
     TeamRecord& t = game.playerTeam();
     game.mainVars.firstDriverCursor = t.firstDriver;
     game.mainVars.secondDriverCursor = t.secondDriver;
-    game.mainVars.testDriverCursor = static_cast<int16_t>(t.testDriver - 20);
-    st.dialogueStep = 150;
+    game.mainVars.testDriverCursor = static_cast<int16_t>(t.testDriver - kRaceDrivers);
+    st.dialogueStep = stepNumber(Step::FirstCarResult);
 }
 
 void beginNewGame(Game& game) {

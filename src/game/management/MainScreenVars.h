@@ -1,5 +1,6 @@
 #pragma once
 // The management screen's own variables, shared by its panels and the confirm button.
+#include "data/Tables.h"
 #include "management/StandingComparison.h"
 
 #include <array>
@@ -17,22 +18,22 @@ enum PendingChoice : int {
 };
 
 struct MainScreenVars {
-    int16_t firstDriverCursor = 0;             // 0..19
-    int16_t secondDriverCursor = 0;            // 0..19
-    int16_t testDriverCursor = 0;              // 0..9, driver index = value + 20
-    int16_t engineCursor = 0;                  // 0..11
-    int16_t tyreCursor = 0;                    // 0..3
-    int16_t teamCursor = 0;                    // 0..9
-    std::array<int16_t, 6> selectionPending{}; // indexed by PendingChoice
-    std::array<int16_t, 4> pickerTouched{};    // team, first, second, test ">>" pickers
-    std::array<int16_t, 31> contracted{};      // per driver: already under contract
+    int16_t firstDriverCursor = 0;               // 0..19
+    int16_t secondDriverCursor = 0;              // 0..19
+    int16_t testDriverCursor = 0;                // 0..9, driver index = value + 20
+    int16_t engineCursor = 0;                    // 0..11
+    int16_t tyreCursor = 0;                      // 0..3
+    int16_t teamCursor = 0;                      // 0..9
+    std::array<bool, 6> selectionPending{};      // indexed by PendingChoice
+    std::array<bool, 4> pickerTouched{};         // team, first, second, test ">>" pickers
+    std::array<bool, kDriverSlots> contracted{}; // per driver: already under contract
     int16_t viewedSeason = 0;
     int16_t developmentCount = 0; // paid actions since the screen was loaded, at most 5
     StandingComparison standing;
     int16_t sponsorRetries = 3;
     // The rivals' first signings of a new game: which teams have filled their race
     // seats, and the team at which each signing round stopped for the player's turn.
-    std::array<int16_t, 12> teamServed{};
+    std::array<bool, kTeamEntries> teamServed{};
     int16_t raceSigningStop = 0;
     int16_t testSigningStop = 0;
 };

@@ -24,13 +24,13 @@ int16_t wrapped(int value, int count) {
 void moveCursor(Game& game, int16_t& cursor, int count, Direction direction, int pending,
                 int touchedFlag = -1) {
     MainScreenVars& v = game.mainVars;
-    v.selectionPending.at(pending) = 0;
+    v.selectionPending.at(pending) = false;
     if (direction == Direction::Back) {
         cursor = wrapped(cursor - 1, count);
         return;
     }
-    if (touchedFlag >= 0 && v.pickerTouched.at(touchedFlag) == 0) {
-        v.pickerTouched.at(touchedFlag) = 1;
+    if (touchedFlag >= 0 && !v.pickerTouched.at(touchedFlag)) {
+        v.pickerTouched.at(touchedFlag) = true;
         cursor = 0;
         return;
     }
@@ -58,7 +58,7 @@ void showTeam(Game& game, Direction) {
 void showFirstDriver(Game& game, Direction direction) {
     ScreenModel& s = game.screens.main;
     int d = game.mainVars.firstDriverCursor;
-    if (game.mainVars.contracted.at(d) != 0) {
+    if (game.mainVars.contracted.at(d)) {
         s.setText(main_screen::kFirstDriverSpeech, signedElsewhere(game, d));
         s.setText(main_screen::kSecretarySpeech, kAlreadySigned);
     } else {
@@ -75,11 +75,11 @@ void showFirstDriver(Game& game, Direction direction) {
 void showSecondDriver(Game& game, Direction) {
     ScreenModel& s = game.screens.main;
     int d = game.mainVars.secondDriverCursor;
-    if (game.mainVars.contracted.at(d) != 0 && game.playerTeam().firstDriver == d) {
+    if (game.mainVars.contracted.at(d) && game.playerTeam().firstDriver == d) {
         s.setText(main_screen::kSecondDriverSpeech,
                   "契約したからにはチームのためにベストをつくすよ。");
         s.setText(main_screen::kSecretarySpeech, "彼の今後の活躍に期待しましょう。<選択> ");
-    } else if (game.mainVars.contracted.at(d) != 0) {
+    } else if (game.mainVars.contracted.at(d)) {
         s.setText(main_screen::kSecondDriverSpeech, signedElsewhere(game, d));
         s.setText(main_screen::kSecretarySpeech, kAlreadySigned);
     } else {
@@ -100,7 +100,7 @@ void showTestDriver(Game& game, Direction) {
     ScreenModel& s = game.screens.main;
     int d = kRaceDrivers + game.mainVars.testDriverCursor;
     int y = 150 - abilityGap(game, d);
-    bool signedUp = game.mainVars.contracted.at(d) != 0;
+    bool signedUp = game.mainVars.contracted.at(d);
     std::string speech;
     std::string line;
     if (game.state.season == 1) {
@@ -182,7 +182,7 @@ void resetPickers(Game& game) {
         v.*p.cursor = 0;
     v.engineCursor = 0;
     v.tyreCursor = 0;
-    v.pickerTouched.fill(0);
+    v.pickerTouched.fill(false);
 }
 
 void registerPickerHandlers(Game& game) {

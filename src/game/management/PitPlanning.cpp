@@ -6,13 +6,13 @@
 
 namespace velora {
 
-double pitCal(int16_t laps, int16_t stops) {
+double stintLength(int16_t laps, int16_t stops) {
     if (stops + 1 == 0)
         return 0; // no stint to split; never asked for by the plans
     return basicInt(static_cast<double>(laps) / (stops + 1));
 }
 
-void otPitCal(Game& game, int16_t) {
+void drawPitStopCounts(Game& game, int16_t) {
     for (int i = 0; i < kTeams; ++i) {
         TeamRecord& team = game.team(i);
         if (team.raceEntryFlag == 1)
@@ -28,7 +28,7 @@ namespace {
 void planStops(Game& game, TeamRecord& team) {
     const int16_t laps = game.tables.courses.at(game.state.round).laps;
     const int n = team.pitPlanCount;
-    const double stint = pitCal(laps, team.pitPlanCount);
+    const double stint = stintLength(laps, team.pitPlanCount);
     const int r = static_cast<int>(basicInt(game.reseededDraw() * 10.0f)) % 3;
     if (n < 1 || n > 3)
         return;
@@ -41,7 +41,7 @@ void planStops(Game& game, TeamRecord& team) {
 } // namespace
 
 void goToRaceWeekend(Game& game) {
-    otPitCal(game, game.state.playerTeam);
+    drawPitStopCounts(game, game.state.playerTeam);
     for (int i = 0; i < kTeams; ++i) {
         if (i == game.state.playerTeam)
             continue;

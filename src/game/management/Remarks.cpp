@@ -102,7 +102,7 @@ void reshuffleTestDrivers(Game& game) {
     const int16_t previous = game.driver(testSeat).driverNo;
     auto& contracted = game.mainVars.contracted;
     for (int a = 0; a < 10; ++a) {
-        contracted[20 + a] = 0;
+        contracted[kRaceDrivers + a] = false;
         const int r1 = game.reseededDigit();
         const int r2 = game.reseededDigit();
         if (r1 != r2)
@@ -117,7 +117,7 @@ void reshuffleTestDrivers(Game& game) {
                   "あなたのチームでやっていきたい。是非使ってくれないか。");
     s.setPicture(main_screen::kTestDriverPicture, game.driverPicture(testSeat));
     if (testSeat >= 0 && testSeat < static_cast<int>(contracted.size()))
-        contracted[testSeat] = 1;
+        contracted[testSeat] = true;
     s.setText(main_screen::kTestDriverName, game.driver(testSeat).name);
 }
 

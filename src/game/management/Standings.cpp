@@ -55,14 +55,14 @@ void olderSeason(Game& game) {
     int16_t& k = game.mainVars.viewedSeason;
     k = static_cast<int16_t>(std::min({k + 1, game.state.season - 1, kSeasonsKept - 1}));
     showSeasonCaption(game);
-    constPoints(game, k);
+    listConstructorPoints(game, k);
 }
 
 void newerSeason(Game& game) {
     int16_t& k = game.mainVars.viewedSeason;
     k = k <= 1 ? 0 : static_cast<int16_t>(std::min(k - 1, kSeasonsKept - 1));
     showSeasonCaption(game);
-    constPoints(game, k);
+    listConstructorPoints(game, k);
 }
 
 // Seasons before this one that the records can show.
@@ -119,11 +119,11 @@ std::string driverRecordRow(Game& game, int d, int k) {
            game.team(t).name + "・" + teamEngineName(game, t, k) + ")";
 }
 
-void constPoints(Game& game, int k) {
+void listConstructorPoints(Game& game, int k) {
     fillTable(game, kTeams, [&](int t) { return constructorRow(game, t, k); });
 }
 
-void driversPoints(Game& game, int k) {
+void listDriverPoints(Game& game, int k) {
     fillTable(game, kDrivers, [&](int d) { return driverRow(game, d, k); });
 }
 
@@ -131,11 +131,11 @@ void registerStandingsHandlers(Game& game) {
     EventTable& e = game.events;
     e.on(kMainForm, main_screen::kConstructorsStandings, [](Game& g) {
         resetRecordChoosers(g);
-        constPoints(g, g.mainVars.viewedSeason);
+        listConstructorPoints(g, g.mainVars.viewedSeason);
     });
     e.on(kMainForm, main_screen::kDriversStandings, [](Game& g) {
         resetRecordChoosers(g);
-        driversPoints(g, g.mainVars.viewedSeason);
+        listDriverPoints(g, g.mainVars.viewedSeason);
     });
     e.on(kMainForm, main_screen::kOlderSeason, olderSeason);
     e.on(kMainForm, main_screen::kNewerSeason, newerSeason);

@@ -7,9 +7,9 @@ namespace velora {
 class Game;
 
 // The points tables of season k ago (0 = this season) in List1, highest first, as
-// ordered by the sorted List2.
-void constPoints(Game& game, int seasonsAgo);
-void driversPoints(Game& game, int seasonsAgo);
+// ordered by the sorted List2 (constPoints, driversPoints).
+void listConstructorPoints(Game& game, int seasonsAgo);
+void listDriverPoints(Game& game, int seasonsAgo);
 
 // One row of each table and of the season-by-season records.
 std::string constructorRow(Game& game, int teamIndex, int seasonsAgo);

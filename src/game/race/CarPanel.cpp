@@ -1,6 +1,7 @@
 #include "race/CarPanel.h"
 
 #include "Game.h"
+#include "race/EventCodes.h"
 #include "race/RaceCars.h"
 #include "race/TimingBoard.h"
 
@@ -39,15 +40,15 @@ void wearTyres(Game& game, int car) {
     const double worn =
         game.tables.tyres.at(game.tyreOf(teamOfCar(game, car))).devFactor + race.tyreWear.at(car);
     if (worn > kTyreWarning) {
-        race.radioCode.at(car) = 20;
-        race.pendingTyreRadio.at(car) = 20;
+        race.radioCode.at(car) = kTyreWarningCode;
+        race.pendingTyreRadio.at(car) = kTyreWarningCode;
     }
     if (worn > kTyreFailure) {
         race.carState.at(car) = 1;
-        race.radioCode.at(car) = 21;
-        race.eventCode.at(car) = 21;
-        race.pendingTyreRadio.at(car) = 21;
-        race.pendingTyreEvent.at(car) = 21;
+        race.radioCode.at(car) = kTyreFailureCode;
+        race.eventCode.at(car) = kTyreFailureCode;
+        race.pendingTyreRadio.at(car) = kTyreFailureCode;
+        race.pendingTyreEvent.at(car) = kTyreFailureCode;
         game.state.retireCause.at(car) = "タイヤ";
     }
 }
@@ -68,7 +69,7 @@ void carPanelStep(Game& game, int rank) {
     s.setBackColor(marker, no == game.state.raceDriverNos[0]   ? kBlue
                            : no == game.state.raceDriverNos[1] ? kRed
                                                                : kYellow);
-    if (race.pittedNow.at(car) == 1)
+    if (race.pittedNow.at(car))
         s.setBackColor(marker, kGreen); // fresh tyres: no wear on this lap
     else
         wearTyres(game, car);
@@ -80,7 +81,7 @@ void carPanelStep(Game& game, int rank) {
     game.waitMs(race.stepWait);
     showSlot(game, slot, car, false);
     s.setVisible(kGapLabel, false);
-    race.pittedNow.at(car) = 0;
+    race.pittedNow.at(car) = false;
 }
 
 } // namespace velora

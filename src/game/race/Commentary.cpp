@@ -1,6 +1,7 @@
 #include "race/Commentary.h"
 
 #include "data/Basic.h"
+#include "race/EventCodes.h"
 
 namespace velora {
 
@@ -51,10 +52,10 @@ std::string finishLine(const PositionFacts& f) {
 std::string positionCommentary(const PositionFacts& f) {
     const std::string n = numberText(f.rank + 1);
     std::string line = f.lastLap ? finishLine(f) : runningLine(f);
-    if (f.rank >= 1 && f.eventCode == 130)
+    if (f.rank >= 1 && f.eventCode == kHeldBehindCode)
         line = f.lastLap ? f.name + "は" + f.ahead + "に押さえられたまま" + n + "位でゴールです！"
                          : n + "位、" + f.name + "が、 " + f.ahead + "に押さえられた!";
-    else if (f.rank >= 1 && f.eventCode == 150)
+    else if (f.rank >= 1 && f.eventCode == kPassedCode)
         line = f.lastLap ? f.name + "は最後で" + f.ahead + "にパスされ" + n + "位でゴールです！"
                          : n + "位、" + f.name + "、" + f.ahead + "、 にパスされた!";
     return line;
@@ -64,12 +65,12 @@ std::optional<std::string> retireCommentary(int carState, int eventCode, const s
     if (carState == 2)
         return std::string();
     switch (eventCode) {
-    case 10:
+    case kEngineFailureCode:
         return "あ～!！ " + name +
                "、 エンジンから白煙が上がっている！エンジントラブル、リタイアだ！";
-    case 30:
+    case kGearboxFailureCode:
         return "あ～!！ " + name + "、 スローダウン、ミッショントラブルか！リタイアだ！";
-    case 40:
+    case kOffTrackCode:
         return "あ～!！ " + name + "、 コースアウトしている！リタイアだ！";
     default:
         return std::nullopt;

@@ -14,7 +14,7 @@ struct PositionFacts {
     int rank = 0;     // r, 0-based, equal to the new place Pn
     int previous = 0; // Pp: the place at the end of the previous lap (the grid on lap 1)
     bool lastLap = false;
-    int eventCode = 0;  // 130 held behind, 150 passed
+    int eventCode = 0;  // kHeldBehindCode, kPassedCode or another code
     std::string name;   // the car's driver
     std::string ahead;  // the driver now one place ahead (r >= 1)
     std::string second; // the driver in second place (for the leader's line)

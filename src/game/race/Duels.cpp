@@ -2,6 +2,7 @@
 
 #include "Game.h"
 #include "data/Basic.h"
+#include "race/EventCodes.h"
 #include "race/RaceOrder.h"
 
 namespace velora {
@@ -9,8 +10,7 @@ namespace {
 
 // Cars in the pits on this lap, or out of the race, never duel.
 bool outOfTheFight(const RaceState& race, int car) {
-    return race.pitRequest.at(car) != 0 || race.pittedNow.at(car) != 0 ||
-           race.carState.at(car) != 0;
+    return race.pitRequest.at(car) || race.pittedNow.at(car) || race.carState.at(car) != 0;
 }
 
 } // namespace
@@ -34,10 +34,10 @@ void positionDuel(Game& game, int rank) {
     const double ahead = orderTimeOf(race, rank - 1);
     if (attacker >= defender) {
         race.orderTime.at(rank) = numberText(ahead + margin); // the pass stands
-        race.eventCode.at(b) = 150;
+        race.eventCode.at(b) = kPassedCode;
     } else {
         race.orderTime.at(rank) = numberText(ahead - margin); // held: shown ahead again
-        race.eventCode.at(a) = 130;
+        race.eventCode.at(a) = kHeldBehindCode;
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "Game.h"
 #include "data/Basic.h"
+#include "race/EventCodes.h"
 #include "race/RaceCars.h"
 #include "race/RadioLines.h"
 
@@ -13,7 +14,7 @@ namespace {
 void crash(Game& game, int seat, int car, const char* cause) {
     game.race.carState.at(car) = 1;
     game.state.retireCause.at(car) = cause;
-    game.race.eventCode.at(car) = 40;
+    game.race.eventCode.at(car) = kOffTrackCode;
     for (ControlName button : kOrderButtons[seat])
         game.screens.race.setEnabled(button, false);
 }
@@ -37,7 +38,7 @@ void paceStep(Game& game, int seat, int direction) {
 }
 
 void pitIn(Game& game, int seat) {
-    game.race.pitRequest.at(playerCar(game, seat)) = 1;
+    game.race.pitRequest.at(playerCar(game, seat)) = true;
 }
 
 void registerOrderHandlers(Game& game) {

@@ -75,7 +75,7 @@ double qualifyingRandomPart(float draw) {
     return basicInt(draw * 2000.0f);
 }
 
-void yosen(Game& game) {
+void runQualifying(Game& game) {
     RaceState& race = game.race;
     ScreenModel& s = game.screens.race;
     for (int t = 0; t < kTeams; ++t) {
@@ -101,7 +101,7 @@ void yosen(Game& game) {
             slots[seat] = r;
         showGapLabel(game, r, true);
         announceSlot(game, r, slots[0], slots[1]);
-        listUp(game, r);
+        showBoardRow(game, r);
         carPanelStep(game, r);
         if (seat >= 0)
             s.setText(positionLabel(seat), numberText(r + 1));

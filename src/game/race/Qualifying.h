@@ -5,7 +5,7 @@ namespace velora {
 
 class Game;
 
-void yosen(Game& game);
+void runQualifying(Game& game);
 
 // One draw's qualifying random part: Int(draw × 2000), 0..1999 ms.
 double qualifyingRandomPart(float draw);

@@ -4,6 +4,7 @@
 #include "data/Basic.h"
 #include "race/CarPanel.h"
 #include "race/Duels.h"
+#include "race/EventCodes.h"
 #include "race/LapTimeModel.h"
 #include "race/RaceCars.h"
 #include "race/RaceOrder.h"
@@ -15,6 +16,13 @@
 
 namespace velora {
 namespace {
+
+// A player's driver radios about a car this close ahead or behind (ms of total time).
+constexpr int32_t kCloseAheadMs = 1500;
+constexpr int32_t kCloseBehindMs = 800;
+// The failure tests' draw scales: the driver's off, the gearbox and the engine.
+constexpr float kOffTrackScale = 300.0f;
+constexpr float kMechanicalScale = 200.0f;
 
 void retire(Game& game, int car, int16_t code, const char* cause) {
     RaceState& race = game.race;
@@ -59,17 +67,17 @@ void incidentPhase(Game& game) {
         const int t = teamOfCar(game, k);
         const TeamRecord& team = game.team(t);
         // All three tests run; a later failure's codes stand over an earlier one's.
-        if (fails(game, 300.0f, d.paceLevel * d.condition))
-            retire(game, k, 40, "コースアウト");
-        if (fails(game, 200.0f, team.gearboxRisk * team.chassisFactor))
-            retire(game, k, 30, "ミッション");
-        if (fails(game, 200.0f,
+        if (fails(game, kOffTrackScale, d.paceLevel * d.condition))
+            retire(game, k, kOffTrackCode, "コースアウト");
+        if (fails(game, kMechanicalScale, team.gearboxRisk * team.chassisFactor))
+            retire(game, k, kGearboxFailureCode, "ミッション");
+        if (fails(game, kMechanicalScale,
                   team.chassisFactor * game.tables.engines.at(game.engineOf(t)).devFactor))
-            retire(game, k, 10, "エンジン");
+            retire(game, k, kEngineFailureCode, "エンジン");
         const int next = race.lapNo + 1;
         if (race.lapNo != 0 &&
             (next == team.pitLap1 || next == team.pitLap2 || next == team.pitLap3))
-            race.pitRequest.at(k) = 1;
+            race.pitRequest.at(k) = true;
     }
 }
 
@@ -82,7 +90,7 @@ void timingPhase(Game& game) {
         }
         const LapInputs in = lapInputsFor(game, k);
         double T = 0;
-        if (race.pitRequest.at(k) == 1) {
+        if (race.pitRequest.at(k)) {
             // A stop lap: 25 s and a little more in the pits, no home bonus.
             race.homeFactor = 1;
             const float draw = game.reseededDraw();
@@ -90,9 +98,9 @@ void timingPhase(Game& game) {
             T = lapTime(in, basicInt(draw * 1000.0f) + 25000, race.homeFactor);
             race.totalTime.at(k) += lapMilliseconds(T);
             race.pitCount.at(k) += 1;
-            race.pitRequest.at(k) = 0;
+            race.pitRequest.at(k) = false;
             race.tyreWear.at(k) = 0;
-            race.pittedNow.at(k) = 1;
+            race.pittedNow.at(k) = true;
         } else {
             race.homeFactor = homeFactorFor(game, k);
             const float draw = game.reseededDraw();
@@ -129,7 +137,7 @@ void presentRank(Game& game, int rank) {
     race.lastLapTime.at(c) = static_cast<int32_t>(roundHalfEven(shownTime - race.prevTotal.at(c)));
     race.prevTotal.at(c) = static_cast<int32_t>(shownTime);
 
-    listUp(game, rank);
+    showBoardRow(game, rank);
     showChangeMark(game, rank);
     race.positionHistory.at(race.lapNo + 1).at(c) = static_cast<int16_t>(rank);
     if (!isRetired(game, c))
@@ -139,10 +147,10 @@ void presentRank(Game& game, int rank) {
 
     const int seat = playerSeat(game, c);
     if (seat >= 0 && !isRetired(game, c)) {
-        if (rank > 0 && shownTime - orderTimeOf(race, rank - 1) < 1500)
-            race.radioCode.at(c) = 31;
-        if (rank < kCars - 1 && orderTimeOf(race, rank + 1) - shownTime < 800)
-            race.radioCode.at(c) = 34;
+        if (rank > 0 && shownTime - orderTimeOf(race, rank - 1) < kCloseAheadMs)
+            race.radioCode.at(c) = kCloseAheadCode;
+        if (rank < kCars - 1 && orderTimeOf(race, rank + 1) - shownTime < kCloseBehindMs)
+            race.radioCode.at(c) = kCloseBehindCode;
     }
     sayWords(game, rank);
     carPanelStep(game, rank);
@@ -163,7 +171,7 @@ void presentRank(Game& game, int rank) {
     }
 }
 
-void honsen(Game& game) {
+void runRaceLap(Game& game) {
     RaceState& race = game.race;
     ScreenModel& s = game.screens.race;
     s.setText(kCommentary, " ");

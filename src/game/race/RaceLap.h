@@ -5,7 +5,7 @@ namespace velora {
 
 class Game;
 
-void honsen(Game& game);
+void runRaceLap(Game& game);
 
 // The phases, in the order a lap runs them.
 void incidentPhase(Game& game);

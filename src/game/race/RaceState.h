@@ -7,11 +7,13 @@
 #include <cstdint>
 #include <string>
 
+#include "data/Tables.h"
 #include "race/StandingsOrder.h"
 
 namespace velora {
 
 constexpr int kCars = 20;               // the first and second drivers of teams 0..9
+constexpr int kCarSlots = kCars + 1;    // per-car and per-rank arrays: 0..19 and one spare
 constexpr int kHistoryRows = 81;        // positionHistory rows: 0 = the grid, n = after lap n
 constexpr long kRetiredTotal = 9000000; // a retired car's total: behind every running car
 
@@ -21,37 +23,37 @@ struct RaceState {
     int16_t courseNo = 0;
     int16_t totalLaps = 0;
     int16_t stepWait = 1200; // ms between display steps
-    std::array<int32_t, 21> totalTime{};
-    std::array<std::string, 21> lapTimeText{}; // the last computed lap time as decimal text
-    std::array<std::string, 21> orderKey{};    // per rank: 7 digits of time + 2 of car number
-    std::array<std::string, 21> orderTime{};   // per rank: the time part of the key
-    std::array<int16_t, 21> order{};           // per rank: the car number
-    std::array<int16_t, 31> racePoints{};      // per driver: points at his current position
-    std::array<int16_t, 21> carState{};        // 0 running, 1 retired on this lap, 2 earlier
-    std::array<int16_t, 21> pitRequest{};      // 1 = stops on the next lap to be timed
-    std::array<int16_t, 21> pitCount{};
-    std::array<int16_t, 21> pittedNow{}; // changed tyres on the lap just run
-    std::array<double, 21> tyreWear{};
-    std::array<int16_t, 21> eventCode{}; // commentary code of the latest event
-    std::array<int16_t, 21> radioCode{}; // radio code of the latest event
-    double homeFactor = 1;               // 0.98 for a driver racing at home
+    std::array<int32_t, kCarSlots> totalTime{};
+    std::array<std::string, kCarSlots> lapTimeText{}; // the last computed lap time as decimal text
+    std::array<std::string, kCarSlots> orderKey{};  // per rank: 7 digits of time + 2 of car number
+    std::array<std::string, kCarSlots> orderTime{}; // per rank: the time part of the key
+    std::array<int16_t, kCarSlots> order{};         // per rank: the car number
+    std::array<int16_t, kDriverSlots> racePoints{}; // per driver: points at his current position
+    std::array<int16_t, kCarSlots> carState{};      // 0 running, 1 retired on this lap, 2 earlier
+    std::array<bool, kCarSlots> pitRequest{};       // stops on the next lap to be timed
+    std::array<int16_t, kCarSlots> pitCount{};
+    std::array<bool, kCarSlots> pittedNow{}; // changed tyres on the lap just run
+    std::array<double, kCarSlots> tyreWear{};
+    std::array<int16_t, kCarSlots> eventCode{}; // commentary code of the latest event
+    std::array<int16_t, kCarSlots> radioCode{}; // radio code of the latest event
+    double homeFactor = 1;                      // 0.98 for a driver racing at home
     int32_t bestLap1 = 0;
     int32_t bestLap2 = 0;
-    std::array<int32_t, 21> lastLapTime{};
-    std::array<int32_t, 21> prevTotal{};
-    std::array<std::array<int16_t, 21>, kHistoryRows> positionHistory{}; // [row][car]
+    std::array<int32_t, kCarSlots> lastLapTime{};
+    std::array<int32_t, kCarSlots> prevTotal{};
+    std::array<std::array<int16_t, kCarSlots>, kHistoryRows> positionHistory{}; // [row][car]
     int32_t startGap = 0;
     int16_t orderLevel1 = 0;
     int16_t orderLevel2 = 0;
-    std::array<std::string, 31> driverStandingLines{};
-    std::array<std::string, 11> teamStandingLines{};
+    std::array<std::string, kDriverSlots> driverStandingLines{};
+    std::array<std::string, kTeamSlots> teamStandingLines{};
     double draw1 = 0; // scratch values of the current draws
     double draw2 = 0;
 
     // Tyre words found by a car's panel step are said in its words step of the next
     // lap: the lap's start clears the codes before anyone could hear them otherwise.
-    std::array<int16_t, 21> pendingTyreRadio{}; // 0, 20 (warning) or 21 (failure)
-    std::array<int16_t, 21> pendingTyreEvent{}; // 0 or 21 (failure)
+    std::array<int16_t, kCarSlots> pendingTyreRadio{}; // 0, kTyreWarningCode or kTyreFailureCode
+    std::array<int16_t, kCarSlots> pendingTyreEvent{}; // 0 or kTyreFailureCode
 
     // Not part of the race itself: the names' order kept for sorting the standings.
     StandingsSortCache driverSortCache;

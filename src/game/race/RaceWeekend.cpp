@@ -15,7 +15,7 @@ int stepWaitFor(int gameSpeed) {
     return 1200 - 200 * gameSpeed;
 }
 
-void jyunbi(Game& game) {
+void prepareWeekend(Game& game) {
     const std::pair<ControlName, ControlName> headers[] = {
         {main_screen::kTeamHeader, race_screen::kTeamHeader},
         {main_screen::kEngineHeader, race_screen::kEngineHeader},
@@ -34,7 +34,7 @@ void jyunbi(Game& game) {
         race.prevTotal.at(k) = 0;
         // A stop asked for in the last seconds of a race, or for a car that retired
         // before it was served, belongs to that race: it must not cost the next one a lap.
-        race.pitRequest.at(k) = 0;
+        race.pitRequest.at(k) = false;
         race.pendingTyreRadio.at(k) = 0;
         race.pendingTyreEvent.at(k) = 0;
         for (int row = 0; row < 80; ++row)
@@ -50,7 +50,7 @@ void jyunbi(Game& game) {
     race.orderLevel2 = 0;
 }
 
-void nitiji(Game& game) {
+void tallyRaceTotals(Game& game) {
     Tables& t = game.tables;
     for (int d = 0; d < kDrivers; ++d) {
         int16_t& points = t.drivers.at(d).pointsHistory[0];
@@ -75,20 +75,20 @@ void runRaceWeekend(Game& game) {
     race.totalLaps = course.laps;
     race.stepWait = static_cast<int16_t>(stepWaitFor(game.state.gameSpeed));
 
-    jyunbi(game);
+    prepareWeekend(game);
     s.setVisible(kGapLabel, false);
     resetBoardFrame(game);
-    yosen(game);
+    runQualifying(game);
 
     s.setText(kStatusLabel, "START!");
     game.waitMs(race.stepWait);
     resetBoardFrame(game);
 
     for (race.lapNo = 0; race.lapNo <= race.totalLaps - 1; ++race.lapNo)
-        honsen(game);
+        runRaceLap(game);
 
     s.setText(kStatusLabel, "GOAL!");
-    nitiji(game);
+    tallyRaceTotals(game);
     game.waitMs(5000);
     game.showForm(kMainForm);
     game.unloadForm(kPointsForm);

@@ -7,8 +7,8 @@ namespace velora {
 class Game;
 
 void runRaceWeekend(Game& game);
-void jyunbi(Game& game);
-void nitiji(Game& game);
+void prepareWeekend(Game& game);
+void tallyRaceTotals(Game& game);
 
 // The wait between display steps at a game speed of -5..5.
 int stepWaitFor(int gameSpeed);

@@ -3,6 +3,7 @@
 #include "Game.h"
 #include "data/Basic.h"
 #include "race/Commentary.h"
+#include "race/EventCodes.h"
 #include "race/RaceCars.h"
 #include "race/RadioLines.h"
 
@@ -13,13 +14,13 @@ void retiredWords(Game& game, int car, int seat) {
     RaceState& race = game.race;
     ScreenModel& s = game.screens.race;
     const std::string& name = driverName(game, car);
-    if (race.pendingTyreEvent.at(car) == 21)
+    if (race.pendingTyreEvent.at(car) == kTyreFailureCode)
         s.setText(kCommentary, tyreBurstCommentary(name));
     else if (auto line = retireCommentary(race.carState.at(car), race.eventCode.at(car), name))
         s.setText(kCommentary, *line);
     if (seat < 0)
         return;
-    s.setText(radioLabel(seat), race.pendingTyreRadio.at(car) == 21
+    s.setText(radioLabel(seat), race.pendingTyreRadio.at(car) == kTyreFailureCode
                                     ? std::string(kTyreFailureRadio)
                                     : retireRadio(race.radioCode.at(car)));
 }
@@ -56,7 +57,7 @@ void runningWords(Game& game, int rank, int car, int seat) {
     std::string line = raceRadio(rank + 1, race.radioCode.at(car), driverName(game, ahead),
                                  rank >= 1 && ahead == playerCar(game, 1 - seat));
     // Worn tyres matter more than anything else the driver could say.
-    if (race.pendingTyreRadio.at(car) == 20)
+    if (race.pendingTyreRadio.at(car) == kTyreWarningCode)
         line = kTyreWarningRadio;
     s.setText(radioLabel(seat), line);
 }
@@ -73,7 +74,7 @@ void sayWords(Game& game, int rank) {
     const int seat = playerSeat(game, car);
     if (isRetired(game, car)) {
         retiredWords(game, car, seat);
-    } else if (race.pittedNow.at(car) == 1) {
+    } else if (race.pittedNow.at(car)) {
         if (seat >= 0) {
             const float draw = game.reseededDraw();
             race.draw1 = draw;

@@ -1,5 +1,7 @@
 #include "race/RadioLines.h"
 
+#include "race/EventCodes.h"
+
 namespace velora {
 
 std::string qualifyingRadio(int rank) {
@@ -23,15 +25,15 @@ std::string outQualifiedRadio(const std::string& secondDriverName) {
 std::string raceRadio(int position, int radioCode, const std::string& aheadName,
                       bool aheadIsTeamMate) {
     switch (radioCode) {
-    case 31:
+    case kCloseAheadCode:
         if (aheadIsTeamMate)
             return "前に" + aheadName + "がいる。チームプレイをしたい。指示を頼む。";
         return "すぐ前に" + aheadName + "がいる。指示を頼む。";
-    case 32:
+    case kPersonalBestCode:
         return "今日一番のラップだった！";
-    case 34:
+    case kCloseBehindCode:
         return "後が気になる。抜かれないように指示を頼む。";
-    case 1000:
+    case kCourseRecordCode:
         return "今のはこれまでで最高のラップだった！";
     default:
         break;
@@ -47,11 +49,11 @@ std::string raceRadio(int position, int radioCode, const std::string& aheadName,
 
 std::string retireRadio(int radioCode) {
     switch (radioCode) {
-    case 10:
+    case kEngineFailureCode:
         return "エンジンブローだ！　マシンをとめるぞ！";
-    case 30:
+    case kGearboxFailureCode:
         return "くそっ！　ギアがうまく入らなくなった。";
-    case 40:
+    case kOffTrackCode:
         return "!!!!!!!!!!!";
     default:
         return "・・・・・。";

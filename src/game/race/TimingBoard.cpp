@@ -3,6 +3,7 @@
 #include "Game.h"
 #include "data/Basic.h"
 #include "data/TimeFormat.h"
+#include "race/EventCodes.h"
 #include "race/RaceCars.h"
 #include "race/RaceOrder.h"
 #include "race/StandingsOrder.h"
@@ -58,7 +59,7 @@ void resetBoardFrame(Game& game) {
         }
 }
 
-void listUp(Game& game, int rank) {
+void showBoardRow(Game& game, int rank) {
     const RaceState& race = game.race;
     const int c = race.order.at(rank);
     setCell(game, BoardColumn::Driver, rank, driverName(game, c));
@@ -128,8 +129,8 @@ void checkCourseRecord(Game& game, int car) {
     course.recordSeason = numberText(game.state.season);
     game.screens.race.setText(race_screen::kRecordDriver, course.recordDriver);
     game.screens.race.setText(race_screen::kRecordTime, formatRaceTime(course.recordLapMs));
-    race.eventCode.at(car) = 1000;
-    race.radioCode.at(car) = 1000;
+    race.eventCode.at(car) = kCourseRecordCode;
+    race.radioCode.at(car) = kCourseRecordCode;
 }
 
 void recordPlayerLap(Game& game, int car) {
@@ -155,8 +156,8 @@ void recordPlayerLap(Game& game, int car) {
     } else if (lap < best) {
         s.setText(bestLabel, line);
         best = lap;
-        race.eventCode.at(car) = 32;
-        race.radioCode.at(car) = 32;
+        race.eventCode.at(car) = kPersonalBestCode;
+        race.radioCode.at(car) = kPersonalBestCode;
     }
 }
 

@@ -21,7 +21,7 @@ std::string gapLabelText(long long gapAhead, long long gapToFirst);
 // Every row back to its frame texts on the button-shadow colour.
 void resetBoardFrame(Game& game);
 // Row r for the car at rank r (listUp), coloured for the player's cars and home drivers.
-void listUp(Game& game, int rank);
+void showBoardRow(Game& game, int rank);
 // "R", "→", "↑2" or "↓3" against the previous lap's place (race laps only).
 void showChangeMark(Game& game, int rank);
 // The gap label for rank r >= 1; in qualifying the pole shows its time and "TOP".

@@ -120,6 +120,29 @@ Weight kanaWeight(uint32_t hiragana, uint8_t script) {
     return {kKana, k.base, k.voicing, static_cast<uint8_t>((k.small ? 0 : 8) + script)};
 }
 
+// The weight of a character that stands on its own: kana, blanks, digits, letters,
+// symbols and everything else.
+Weight characterWeight(uint32_t cp, uint8_t width) {
+    if (cp >= 0x3041 && cp <= 0x3096)
+        return kanaWeight(cp, 0);
+    if (cp >= 0x30A1 && cp <= 0x30F6)
+        return kanaWeight(cp - 0x60, 1);
+    if (cp >= 0x30F7 && cp <= 0x30FA) { // ヷヸヹヺ: voiced わゐゑを
+        Weight w = kanaWeight(cp - 0x30F7 + 0x308F, 1);
+        w.secondary = 1;
+        return w;
+    }
+    if (cp == ' ' || (cp >= 0x09 && cp <= 0x0D) || cp == 0x3000)
+        return {kBlank, 0, 0, static_cast<uint8_t>(cp == 0x3000 ? 1 : 0)};
+    if (cp >= '0' && cp <= '9')
+        return {kDigit, cp - '0', 0, width};
+    if ((cp >= 'A' && cp <= 'Z') || (cp >= 'a' && cp <= 'z'))
+        return {kLetter, (cp | 0x20u) - 'a', 0, width}; // case does not count
+    if (isSymbol(cp))
+        return {kSymbol, cp, 0, width};
+    return {kOther, cp, 0, width};
+}
+
 // The collation weights of a text, element by element.
 std::vector<Weight> weights(const std::string& text) {
     std::vector<Weight> out;
@@ -153,25 +176,7 @@ std::vector<Weight> weights(const std::string& text) {
                 out.push_back({kSymbol, cp, 0, width});
             continue;
         }
-        if (cp >= 0x3041 && cp <= 0x3096) {
-            out.push_back(kanaWeight(cp, 0));
-        } else if (cp >= 0x30A1 && cp <= 0x30F6) {
-            out.push_back(kanaWeight(cp - 0x60, 1));
-        } else if (cp >= 0x30F7 && cp <= 0x30FA) { // ヷヸヹヺ: voiced わゐゑを
-            Weight w = kanaWeight(cp - 0x30F7 + 0x308F, 1);
-            w.secondary = 1;
-            out.push_back(w);
-        } else if (cp == ' ' || (cp >= 0x09 && cp <= 0x0D) || cp == 0x3000) {
-            out.push_back({kBlank, 0, 0, static_cast<uint8_t>(cp == 0x3000 ? 1 : 0)});
-        } else if (cp >= '0' && cp <= '9') {
-            out.push_back({kDigit, cp - '0', 0, width});
-        } else if ((cp >= 'A' && cp <= 'Z') || (cp >= 'a' && cp <= 'z')) {
-            out.push_back({kLetter, (cp | 0x20u) - 'a', 0, width}); // case does not count
-        } else if (isSymbol(cp)) {
-            out.push_back({kSymbol, cp, 0, width});
-        } else {
-            out.push_back({kOther, cp, 0, width});
-        }
+        out.push_back(characterWeight(cp, width));
     }
     return out;
 }

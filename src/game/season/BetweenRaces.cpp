@@ -35,18 +35,49 @@ void lockPreparation(Game& game) {
 
 // A standings group is three presses: the rival ahead, the rivals level, the rival
 // behind. The comparison is made once, at the first press of the group.
-void registerStandingGroup(Game& game, Subject subject, int ahead, int tied, int behind, int next) {
-    game.steps.on(ahead, [subject, tied](Game& g) {
-        compareStanding(g, subject);
-        sayAndGoTo(g, aheadLine(g, subject), tied);
+struct StandingGroup {
+    Subject subject;
+    Step ahead, tied, behind, next;
+    const char *aheadName, *tiedName, *behindName;
+};
+
+constexpr StandingGroup kStandingGroups[] = {
+    {Subject::Team, Step::TeamRivalAhead, Step::TeamRivalsLevel, Step::TeamRivalBehind,
+     Step::ShowDriverPoints, "teamRivalAhead", "teamRivalsLevel", "teamRivalBehind"},
+    {Subject::FirstDriver, Step::FirstDriverRivalAhead, Step::FirstDriverRivalsLevel,
+     Step::FirstDriverRivalBehind, Step::SecondDriverRivalAhead, "firstDriverRivalAhead",
+     "firstDriverRivalsLevel", "firstDriverRivalBehind"},
+    {Subject::SecondDriver, Step::SecondDriverRivalAhead, Step::SecondDriverRivalsLevel,
+     Step::SecondDriverRivalBehind, Step::TestDriverRivalAhead, "secondDriverRivalAhead",
+     "secondDriverRivalsLevel", "secondDriverRivalBehind"},
+    {Subject::TestDriver, Step::TestDriverRivalAhead, Step::TestDriverRivalsLevel,
+     Step::TestDriverRivalBehind, Step::PrepareNextRace, "testDriverRivalAhead",
+     "testDriverRivalsLevel", "testDriverRivalBehind"},
+};
+
+void addStandingGroup(Game& game, const StandingGroup& group) {
+    const Subject subject = group.subject;
+    const Step tied = group.tied, behind = group.behind, next = group.next;
+    game.steps.add({
+        {group.ahead,
+         group.aheadName,
+         [subject, tied](Game& g) {
+             compareStanding(g, subject);
+             sayAndGoTo(g, aheadLine(g, subject), tied);
+         },
+         {tied}},
+        {tied,
+         group.tiedName,
+         [subject, behind](Game& g) { sayAndGoTo(g, tiedLine(g, subject), behind); },
+         {behind}},
+        {behind,
+         group.behindName,
+         [subject, next](Game& g) { sayAndGoTo(g, behindLine(g, subject), next); },
+         {next}},
     });
-    game.steps.on(tied,
-                  [subject, behind](Game& g) { sayAndGoTo(g, tiedLine(g, subject), behind); });
-    game.steps.on(behind,
-                  [subject, next](Game& g) { sayAndGoTo(g, behindLine(g, subject), next); });
 }
 
-void step155(Game& g) {
+void showOurPoints(Game& g) {
     ScreenModel& s = g.screens.main;
     const std::string& team = g.playerTeam().name;
     if (g.state.round == kLastRound) {
@@ -54,78 +85,94 @@ void step155(Game& g) {
         s.setText(main_screen::kRoundTitle, "シーズン結果発表");
         s.setText(main_screen::kCourseText, "");
         sayAndGoTo(g, "それでは私たち、" + team + "の今シーズンの結果を見てみましょう。<次へ>",
-                   200);
+                   Step::ThankForSeason);
     } else {
-        sayAndGoTo(g, "私たち、" + team + "の現在の獲得ポイントを確認しましょう。<次へ>", 157);
+        sayAndGoTo(g, "私たち、" + team + "の現在の獲得ポイントを確認しましょう。<次へ>",
+                   Step::ShowConstructorPoints);
     }
     clearDriverRemarks(g);
 }
 
-void step157(Game& g) {
-    constPoints(g, 0);
-    sayAndGoTo(g, "現在のコンストラクターズポイントです。<次へ>", 160);
+void showConstructorPoints(Game& g) {
+    listConstructorPoints(g, 0);
+    sayAndGoTo(g, "現在のコンストラクターズポイントです。<次へ>", Step::TeamRivalAhead);
 }
 
-void step164(Game& g) {
-    sayAndGoTo(g, "次にドライバーズポイントです。<次へ>", 165);
-    driversPoints(g, 0);
+void showDriverPoints(Game& g) {
+    sayAndGoTo(g, "次にドライバーズポイントです。<次へ>", Step::FirstDriverRivalAhead);
+    listDriverPoints(g, 0);
 }
 
-void step177(Game& g) {
-    sayAndGoTo(g, "それでは次のレースの準備をしましょう。<次へ>", 178);
+void prepareNextRace(Game& g) {
+    sayAndGoTo(g, "それでは次のレースの準備をしましょう。<次へ>", Step::PresentNextRound);
 }
 
-void step178(Game& g) {
+void presentNextRound(Game& g) {
     askToSave(g);
     g.screens.main.setText(main_screen::kSeasonHeader, numberText(g.state.season) + "年目");
     g.state.round = addInt16(g.state.round, 1);
     presentCourse(g, g.state.round); // ends with the home drivers' line
-    g.state.dialogueStep = 179;
+    g.state.dialogueStep = stepNumber(Step::RivalNewsIntro);
 }
 
-void step179(Game& g) {
-    sayAndGoTo(g, "まずは他のチームの現在の活動状況を収集しました。見てみましょう。<次へ>", 180);
+void rivalNewsIntro(Game& g) {
+    sayAndGoTo(g, "まずは他のチームの現在の活動状況を収集しました。見てみましょう。<次へ>",
+               Step::ShowRivalDevelopment);
 }
 
-void step180(Game& g) {
+void showRivalDevelopment(Game& g) {
     BusyIndication busy(g);
     rivalDevelopmentNews(g);
-    sayAndGoTo(g, "我々も負けてはいられませんね。<次へ>", 182);
+    sayAndGoTo(g, "我々も負けてはいられませんね。<次へ>", Step::AwaitPreparation);
 }
 
-void step182(Game& g) {
+void awaitPreparation(Game& g) {
     sayAndGoTo(
         g, "では、ご指示お願いいたします。レースまでの準備が済みましたらまたお呼びください。<準備>",
-        183);
+        Step::LeaveForRace);
     enablePreparation(g);
 }
 
-void step183(Game& g) {
+void leaveForRace(Game& g) {
     clearDriverRemarks(g);
     if (!g.ask("それではサーキットへ移動してよろしいですか？"))
         return; // the owner goes on preparing
-    sayAndGoTo(g, "それではレースにまいります。<次へ>", 184);
+    sayAndGoTo(g, "それではレースにまいります。<次へ>", Step::AtRace);
     lockPreparation(g);
-    // 184 has no step: the main screen comes back from the race with 150.
     goToRaceWeekend(g);
 }
 
 } // namespace
 
 void registerBetweenRaceSteps(Game& game) {
-    game.steps.on(155, step155);
-    game.steps.on(157, step157);
-    registerStandingGroup(game, Subject::Team, 160, 161, 162, 164);
-    game.steps.on(164, step164);
-    registerStandingGroup(game, Subject::FirstDriver, 165, 166, 167, 169);
-    registerStandingGroup(game, Subject::SecondDriver, 169, 170, 173, 174);
-    registerStandingGroup(game, Subject::TestDriver, 174, 175, 176, 177);
-    game.steps.on(177, step177);
-    game.steps.on(178, step178);
-    game.steps.on(179, step179);
-    game.steps.on(180, step180);
-    game.steps.on(182, step182);
-    game.steps.on(183, step183);
+    game.steps.add({
+        {Step::ShowOurPoints,
+         "showOurPoints",
+         showOurPoints,
+         {Step::ShowConstructorPoints, Step::ThankForSeason}},
+        {Step::ShowConstructorPoints,
+         "showConstructorPoints",
+         showConstructorPoints,
+         {Step::TeamRivalAhead}},
+        {Step::ShowDriverPoints,
+         "showDriverPoints",
+         showDriverPoints,
+         {Step::FirstDriverRivalAhead}},
+        {Step::PrepareNextRace, "prepareNextRace", prepareNextRace, {Step::PresentNextRound}},
+        {Step::PresentNextRound, "presentNextRound", presentNextRound, {Step::RivalNewsIntro}},
+        {Step::RivalNewsIntro, "rivalNewsIntro", rivalNewsIntro, {Step::ShowRivalDevelopment}},
+        {Step::ShowRivalDevelopment,
+         "showRivalDevelopment",
+         showRivalDevelopment,
+         {Step::AwaitPreparation}},
+        {Step::AwaitPreparation, "awaitPreparation", awaitPreparation, {Step::LeaveForRace}},
+        {Step::LeaveForRace, "leaveForRace", leaveForRace, {Step::AtRace}},
+        // No press runs while the race is on: the main screen comes back with the
+        // first car's result.
+        {Step::AtRace, "atRace", nullptr, {Step::FirstCarResult}},
+    });
+    for (const StandingGroup& group : kStandingGroups)
+        addStandingGroup(game, group);
 }
 
 } // namespace velora

@@ -35,11 +35,11 @@ constexpr const char* kGladToJoin = "こちらこそ宜しくたのむよ。";
 constexpr const char* kSignedElsewhere = "と契約している。あきらめてくれないか。";
 
 bool pending(Game& game, PendingChoice choice) {
-    return game.mainVars.selectionPending.at(choice) != 0;
+    return game.mainVars.selectionPending.at(choice);
 }
 
 void markSigned(Game& game, int driver) {
-    game.mainVars.contracted.at(driver) = 1;
+    game.mainVars.contracted.at(driver) = true;
     game.driver(driver).teamHistory[0] = game.state.playerTeam;
 }
 
@@ -53,14 +53,14 @@ void clearSeats(Game& game) {
         team.testDriver = 0;
     }
     say(game, "早速ですが、まずはプレイされたいチームをお選びください。<次へ>");
-    setStep(game, 12);
+    setStep(game, Step::TeamChoiceMatters);
 }
 
 void openTeamChoice(Game& game) {
     say(game, "まずはチーム（マシン）を「<<」「>>」で選択してください。<次へ>");
-    game.mainVars.selectionPending[kPendingTeam] = 1;
+    game.mainVars.selectionPending[kPendingTeam] = true;
     setButtonsEnabled(game, kTeamPickers, true);
-    setStep(game, 16);
+    setStep(game, Step::WaitForTeamChoice);
 }
 
 void buyTeam(Game& game) {
@@ -77,7 +77,7 @@ void buyTeam(Game& game) {
     say(game, "承知しました。チーム、" + name + "ですね。それでは手続きしてまいります。<次へ>");
     setButtonsEnabled(game, kTeamPickers, false);
     charge(game, teamPrice(game, t));
-    setStep(game, 22);
+    setStep(game, Step::RecordPurchase);
 }
 
 void recordPurchase(Game& game) {
@@ -88,7 +88,7 @@ void recordPurchase(Game& game) {
     game.screens.main.setText(main_screen::kTeamHeader, team.name);
     team.raceEntryFlag = 1;
     say(game, team.name + "を買収いたしました。<次へ>");
-    setStep(game, 23);
+    setStep(game, Step::DriversNext);
 }
 
 // ---- race seats ----
@@ -98,13 +98,13 @@ void rivalsSignFirst(Game& game) {
         game.driver(d).teamHistory[0] = 0;
     {
         BusyIndication busy(game);
-        game.mainVars.raceSigningStop = dJinsen(game, 0, kTeams, kRaceDrivers);
+        game.mainVars.raceSigningStop = signRaceSeats(game, 0, kTeams, kRaceDrivers);
     }
     say(game,
         "まずはファーストドライバーです。お決めになられましたら「確認」ボタンを押してください。<選択> ");
-    game.mainVars.selectionPending[kPendingFirst] = 1;
+    game.mainVars.selectionPending[kPendingFirst] = true;
     setButtonsEnabled(game, kFirstDriverPanel, true);
-    setStep(game, 40);
+    setStep(game, Step::NegotiateFirstSeat);
 }
 
 // The wording and places of one race seat's negotiation.
@@ -120,7 +120,7 @@ struct RaceSeatTalk {
     const char* congratulation;
     const char* congratulationEnd;
     ButtonSet panel;
-    int signedStep;
+    Step signedStep;
 };
 
 const RaceSeatTalk kFirstSeatTalk{
@@ -135,7 +135,7 @@ const RaceSeatTalk kFirstSeatTalk{
     "おめでとうございます！ファーストドライバーとして",
     "と契約することが出来ました。<次へ>",
     kFirstDriverPanel,
-    50};
+    Step::OpenSecondSeat};
 
 const RaceSeatTalk kSecondSeatTalk{kPendingSecond,
                                    &MainScreenVars::secondDriverCursor,
@@ -148,7 +148,7 @@ const RaceSeatTalk kSecondSeatTalk{kPendingSecond,
                                    "おめでとうございます。セカンドドライバーとして",
                                    "と契約いたしました。<次へ>",
                                    kSecondDriverPanel,
-                                   54};
+                                   Step::RivalsSignRest};
 
 // A candidate already under contract answers for himself; nothing changes.
 void answerAlreadySigned(Game& game, const RaceSeatTalk& talk, int c) {
@@ -169,7 +169,7 @@ void negotiateRaceSeat(Game& game, const RaceSeatTalk& talk) {
         return;
     }
     int c = game.mainVars.*talk.cursor;
-    if (game.mainVars.contracted.at(c) != 0) {
+    if (game.mainVars.contracted.at(c)) {
         answerAlreadySigned(game, talk, c);
         return;
     }
@@ -201,20 +201,20 @@ void negotiateRaceSeat(Game& game, const RaceSeatTalk& talk) {
 
 void openSecondSeat(Game& game) {
     say(game, "次にセカンドドライバーとの契約です。<次へ>");
-    game.mainVars.selectionPending[kPendingSecond] = 1;
+    game.mainVars.selectionPending[kPendingSecond] = true;
     setButtonsEnabled(game, kSecondDriverPanel, true);
-    setStep(game, 53);
+    setStep(game, Step::NegotiateSecondSeat);
 }
 
 void rivalsSignRest(Game& game) {
     say(game, "引き続き他チームの契約状況を確認します。<次へ>");
     {
         BusyIndication busy(game);
-        dJinsen(game, game.mainVars.raceSigningStop + 1, kTeams, kRaceDrivers);
+        signRaceSeats(game, game.mainVars.raceSigningStop + 1, kTeams, kRaceDrivers);
     }
     say(game,
         "各チームともファーストドライバー、セカンドドライバーの契約が完了したようです。<次へ>");
-    setStep(game, 55);
+    setStep(game, Step::TestSeatNext);
 }
 
 // ---- test seat ----
@@ -223,13 +223,13 @@ void rivalsSignFirstTest(Game& game) {
     {
         BusyIndication busy(game);
         game.mainVars.testSigningStop =
-            jinsen(game, 0, kTeams, kDrivers - kRaceDrivers, Seat::Test);
+            signSeat(game, 0, kTeams, kDrivers - kRaceDrivers, Seat::Test);
     }
     say(game,
         "それではドライバーの下の選択ボタン「<<」「>>」で選び、「確認」ボタンで契約してください。<選択>");
-    game.mainVars.selectionPending[kPendingTest] = 1;
+    game.mainVars.selectionPending[kPendingTest] = true;
     setButtonsEnabled(game, kTestDriverPanel, true);
-    setStep(game, 59);
+    setStep(game, Step::NegotiateTestSeat);
 }
 
 // A test driver needs no points to be offered a seat: every free one accepts.
@@ -239,7 +239,7 @@ void negotiateTestSeat(Game& game) {
         return;
     }
     int c = kRaceDrivers + game.mainVars.testDriverCursor;
-    if (game.mainVars.contracted.at(c) != 0) {
+    if (game.mainVars.contracted.at(c)) {
         testDriverSays(game, "既に他のチームと契約してしまったよ。");
         say(game, "残念ですが断られてしまったようです。<次へ>");
         return;
@@ -256,17 +256,17 @@ void negotiateTestSeat(Game& game) {
         "おめでとうございます！　テストドライバーとして" + name + "と契約いたしました。<次へ>");
     charge(game, contractFee(game, c));
     setButtonsEnabled(game, kTestDriverPanel, false);
-    setStep(game, 60);
+    setStep(game, Step::RivalTestSigningsNext);
 }
 
 void rivalsSignRestTest(Game& game) {
     {
         BusyIndication busy(game);
-        jinsen(game, game.mainVars.testSigningStop + 1, kTeams, kDrivers - kRaceDrivers,
-               Seat::Test);
+        signSeat(game, game.mainVars.testSigningStop + 1, kTeams, kDrivers - kRaceDrivers,
+                 Seat::Test);
     }
     say(game, "各チームともテストドライバーの契約が完了したようです。<次へ>");
-    setStep(game, 62);
+    setStep(game, Step::EngineNext);
 }
 
 // ---- first season's suppliers: the bought team keeps the ones it has ----
@@ -282,7 +282,7 @@ void showEngine(Game& game) {
         say(game, "今シーズンの私たちのエンジンは" + name + "です。<次へ>");
     game.screens.main.setText(main_screen::kEngineHeader, name);
     game.screens.main.setText(main_screen::kEngineName, name);
-    setStep(game, 70);
+    setStep(game, Step::EngineRemark);
 }
 
 void engineRemark(Game& game) {
@@ -291,7 +291,7 @@ void engineRemark(Game& game) {
     else
         say(game,
             "今後、チームの活躍によって得た資金で他のメーカーとも契約できるようになれます。<次へ>");
-    setStep(game, 74);
+    setStep(game, Step::TyreNext);
 }
 
 void showTyre(Game& game) {
@@ -301,63 +301,90 @@ void showTyre(Game& game) {
     say(game, "今シーズンの私たちのタイヤは" + name + "です。<次へ>");
     game.screens.main.setText(main_screen::kTyreHeader, name);
     game.screens.main.setText(main_screen::kTyreName, name);
-    setStep(game, 80);
+    setStep(game, Step::TyreRemark);
 }
 
 } // namespace
 
 void registerNewGameSteps(Game& game) {
-    talkingStep(game, 0,
-                "こんにちは、秘書を勤めさせていただきますミルハです。宜しくお願いします。<次へ>",
-                5);
-    talkingStep(game, 5, "一緒にチームを育てていきましょう。<次へ>", 10);
-    game.steps.on(10, clearSeats);
-    talkingStep(
-        game, 12,
-        "チームの選択は今後の運用で非常に重要な要素となりますので慎重に選んでください。<次へ>", 13);
-    talkingStep(game, 13, "弱小チームから進めていただく方が楽しめるかと思います。<次へ>", 14);
-    game.steps.on(14, openTeamChoice);
-    talkingStep(
-        game, 16,
-        "チームをお選びになられましたら「確認」ボタンを押してください。それではこのままお待ちしております。<選択>",
-        20);
-    game.steps.on(20, buyTeam);
-    game.steps.on(22, recordPurchase);
-    talkingStep(game, 23, "次にドライバーとの契約をいたしましょう。<次へ>", 25);
-    talkingStep(
-        game, 25,
-        "ドライバー契約には常時走行してもらうファーストドライバーとセカンドドライバー、<次へ>", 26);
-    talkingStep(
-        game, 26,
-        "マシン開発やテスト走行に携わるテストドライバーの３人と契約する必要があります。<次へ>", 28);
-    talkingStep(
-        game, 28,
-        "各ドライバーの経歴をお知りになりたいときはドライバーを「<<」「>>」で選択して「経歴」を押してください。<次へ>",
-        29);
-    talkingStep(
-        game, 29,
-        "やはり強いチームにドライバーの人気が集まりますので、必ずしも契約したいドライバーと契約できる訳ではありません。<次へ>",
-        30);
-    talkingStep(game, 30, "それではドライバーとの契約を始めましょう。<次へ>", 33);
-    game.steps.on(33, rivalsSignFirst);
-    game.steps.on(40, [](Game& g) { negotiateRaceSeat(g, kFirstSeatTalk); });
-    game.steps.on(50, openSecondSeat);
-    game.steps.on(53, [](Game& g) { negotiateRaceSeat(g, kSecondSeatTalk); });
-    game.steps.on(54, rivalsSignRest);
-    talkingStep(game, 55, "引き続きテストドライバーとの契約です。<次へ>", 56);
-    game.steps.on(56, rivalsSignFirstTest);
-    game.steps.on(59, negotiateTestSeat);
-    talkingStep(game, 60, "引き続き他チームの契約情報を確認します。<次へ>", 61);
-    game.steps.on(61, rivalsSignRestTest);
-    talkingStep(game, 62, "それではエンジンについて確認しましょう。", 64);
-    game.steps.on(64, showEngine);
-    game.steps.on(70, engineRemark);
-    talkingStep(game, 74, "次にタイヤメーカーについて確認しましょう。<次へ>", 78);
-    game.steps.on(78, showTyre);
-    talkingStep(
-        game, 80,
-        "タイヤについてもチームの活躍によって得た資金で他のメーカーとも契約できるようになれます。<次へ>",
-        90);
+    game.steps.add({
+        talkingStep(
+            Step::Greeting, "greeting",
+            "こんにちは、秘書を勤めさせていただきますミルハです。宜しくお願いします。<次へ>",
+            Step::GrowTogether),
+        talkingStep(Step::GrowTogether, "growTogether", "一緒にチームを育てていきましょう。<次へ>",
+                    Step::ClearSeats),
+        {Step::ClearSeats, "clearSeats", clearSeats, {Step::TeamChoiceMatters}},
+        talkingStep(
+            Step::TeamChoiceMatters, "teamChoiceMatters",
+            "チームの選択は今後の運用で非常に重要な要素となりますので慎重に選んでください。<次へ>",
+            Step::WeakTeamAdvice),
+        talkingStep(Step::WeakTeamAdvice, "weakTeamAdvice",
+                    "弱小チームから進めていただく方が楽しめるかと思います。<次へ>",
+                    Step::OpenTeamChoice),
+        {Step::OpenTeamChoice, "openTeamChoice", openTeamChoice, {Step::WaitForTeamChoice}},
+        talkingStep(
+            Step::WaitForTeamChoice, "waitForTeamChoice",
+            "チームをお選びになられましたら「確認」ボタンを押してください。それではこのままお待ちしております。<選択>",
+            Step::BuyTeam),
+        {Step::BuyTeam, "buyTeam", buyTeam, {Step::RecordPurchase}},
+        {Step::RecordPurchase, "recordPurchase", recordPurchase, {Step::DriversNext}},
+        talkingStep(Step::DriversNext, "driversNext",
+                    "次にドライバーとの契約をいたしましょう。<次へ>", Step::RaceSeatsExplained),
+        talkingStep(
+            Step::RaceSeatsExplained, "raceSeatsExplained",
+            "ドライバー契約には常時走行してもらうファーストドライバーとセカンドドライバー、<次へ>",
+            Step::TestSeatExplained),
+        talkingStep(
+            Step::TestSeatExplained, "testSeatExplained",
+            "マシン開発やテスト走行に携わるテストドライバーの３人と契約する必要があります。<次へ>",
+            Step::CareerHint),
+        talkingStep(
+            Step::CareerHint, "careerHint",
+            "各ドライバーの経歴をお知りになりたいときはドライバーを「<<」「>>」で選択して「経歴」を押してください。<次へ>",
+            Step::PopularityWarning),
+        talkingStep(
+            Step::PopularityWarning, "popularityWarning",
+            "やはり強いチームにドライバーの人気が集まりますので、必ずしも契約したいドライバーと契約できる訳ではありません。<次へ>",
+            Step::StartSigning),
+        talkingStep(Step::StartSigning, "startSigning",
+                    "それではドライバーとの契約を始めましょう。<次へ>", Step::RivalsSignFirst),
+        {Step::RivalsSignFirst, "rivalsSignFirst", rivalsSignFirst, {Step::NegotiateFirstSeat}},
+        {Step::NegotiateFirstSeat,
+         "negotiateFirstSeat",
+         [](Game& g) { negotiateRaceSeat(g, kFirstSeatTalk); },
+         {Step::OpenSecondSeat}},
+        {Step::OpenSecondSeat, "openSecondSeat", openSecondSeat, {Step::NegotiateSecondSeat}},
+        {Step::NegotiateSecondSeat,
+         "negotiateSecondSeat",
+         [](Game& g) { negotiateRaceSeat(g, kSecondSeatTalk); },
+         {Step::RivalsSignRest}},
+        {Step::RivalsSignRest, "rivalsSignRest", rivalsSignRest, {Step::TestSeatNext}},
+        talkingStep(Step::TestSeatNext, "testSeatNext",
+                    "引き続きテストドライバーとの契約です。<次へ>", Step::RivalsSignFirstTest),
+        {Step::RivalsSignFirstTest,
+         "rivalsSignFirstTest",
+         rivalsSignFirstTest,
+         {Step::NegotiateTestSeat}},
+        {Step::NegotiateTestSeat,
+         "negotiateTestSeat",
+         negotiateTestSeat,
+         {Step::RivalTestSigningsNext}},
+        talkingStep(Step::RivalTestSigningsNext, "rivalTestSigningsNext",
+                    "引き続き他チームの契約情報を確認します。<次へ>", Step::RivalsSignRestTest),
+        {Step::RivalsSignRestTest, "rivalsSignRestTest", rivalsSignRestTest, {Step::EngineNext}},
+        talkingStep(Step::EngineNext, "engineNext", "それではエンジンについて確認しましょう。",
+                    Step::ShowEngine),
+        {Step::ShowEngine, "showEngine", showEngine, {Step::EngineRemark}},
+        {Step::EngineRemark, "engineRemark", engineRemark, {Step::TyreNext}},
+        talkingStep(Step::TyreNext, "tyreNext", "次にタイヤメーカーについて確認しましょう。<次へ>",
+                    Step::ShowTyre),
+        {Step::ShowTyre, "showTyre", showTyre, {Step::TyreRemark}},
+        talkingStep(
+            Step::TyreRemark, "tyreRemark",
+            "タイヤについてもチームの活躍によって得た資金で他のメーカーとも契約できるようになれます。<次へ>",
+            Step::OpenSeason),
+    });
 }
 
 } // namespace velora

@@ -24,17 +24,17 @@ void enable(Game& game, std::initializer_list<ControlName> controls, bool enable
 }
 
 // Each driver of the team tells how the season went for him.
-void talkWith(Game& g, void (*opinion)(Game&), int driverIndex, int next) {
+void talkWith(Game& g, void (*opinion)(Game&), int driverIndex, Step next) {
     opinion(g);
     sayAndGoTo(g, g.driver(driverIndex).name + "と話し合いを行いました。<次へ>", next);
 }
 
-void step244(Game& g) {
+void openDriverMoves(Game& g) {
     startNewSeason(g);
     sayAndGoTo(
         g,
         "放出や新規契約が出来るのはテストドライバーのみとなっておりますので、放出したいドライバーはテストドライバーの位置に移動させてください。<次へ>",
-        245);
+        Step::AwaitOffers);
     setButtonsEnabled(g, kConditionAndCareer, true);
     enable(g, {main_screen::kFirstDriverSwap, main_screen::kSecondDriverSwap}, true);
     enable(g,
@@ -43,21 +43,22 @@ void step244(Game& g) {
            false);
 }
 
-void step245(Game& g) {
-    sayAndGoTo(g, "まずは他チームのドライバーからのオファーを待ちましょう。<次へ>", 246);
+void awaitOffers(Game& g) {
+    sayAndGoTo(g, "まずは他チームのドライバーからのオファーを待ちましょう。<次へ>",
+               Step::CollectOffers);
     enable(g, {main_screen::kFirstDriverSwap, main_screen::kSecondDriverSwap}, false);
 }
 
-void step246(Game& g) {
+void collectOffers(Game& g) {
     reshuffleTestDrivers(g);
-    g.state.dialogueStep = 247;
+    g.state.dialogueStep = stepNumber(Step::OfferTestSeat);
 }
 
-void step247(Game& g) {
+void offerTestSeat(Game& g) {
     sayAndGoTo(
         g,
         "獲得されたいテストドライバーが別にいましたら、選択して「契約」を押していただけば契約金次第で獲得できます。<選択>",
-        248);
+        Step::SignTestDriver);
     enable(g, {main_screen::kTestDriverPrevious, main_screen::kTestDriverNext}, true);
 }
 
@@ -65,47 +66,48 @@ void step247(Game& g) {
 // flag set by the shuffle) costs his fee once, anyone else twice. The candidate
 // takes the test seat by an exchange of records, so the former test driver goes to
 // the candidate's old team.
-void step248(Game& g) {
-    const int candidate = 20 + g.mainVars.testDriverCursor;
+void signTestDriver(Game& g) {
+    const int candidate = kRaceDrivers + g.mainVars.testDriverCursor;
     const int seat = g.playerTeam().testDriver;
     const std::string name = g.driver(candidate).name;
     if (!g.ask("テストドライバー契約は、" + name + "とでよろしいですか？")) {
-        sayAndGoTo(g, "テストドライバーを選択してください。<選択>", 248);
+        sayAndGoTo(g, "テストドライバーを選択してください。<選択>", Step::SignTestDriver);
         return;
     }
     sayAndGoTo(
         g, "おめでとうございます！　テストドライバーとして" + name + "と契約いたしました。<次へ>",
-        250);
+        Step::EngineContractIntro);
     auto& contracted = g.mainVars.contracted;
     const int fee = contractFee(g, candidate);
-    charge(g, contracted.at(candidate) == 1 ? fee : 2 * fee);
+    charge(g, contracted.at(candidate) ? fee : 2 * fee);
     exchangeDriversKeepingSeats(g, seat, candidate);
-    contracted.at(candidate) = 1;
+    contracted.at(candidate) = true;
     setButtonsEnabled(g, kConditionAndCareer, false);
     enable(g, {main_screen::kTestDriverPrevious, main_screen::kTestDriverNext}, false);
     clearDriverRemarks(g);
 }
 
 // Teams with their own engine pay for its development; the others choose a maker.
-void step253(Game& g) {
+void chooseEngine(Game& g) {
     const int team = g.state.playerTeam;
     g.mainVars.engineCursor = toInt16(g.playerTeam().engineHistory[1]);
     const int own = ownEngineMaker(team);
     if (own >= 0) {
         const int16_t price = engineSupplyPrice(g, own);
         g.screens.main.setText(main_screen::kEngineHeader, g.tables.engines[own].name);
-        sayAndGoTo(
-            g, "自社製エンジンの開発を続けるために" + numberText(price) + "i必要となります。", 255);
+        sayAndGoTo(g,
+                   "自社製エンジンの開発を続けるために" + numberText(price) + "i必要となります。",
+                   Step::TyreContractIntro);
         charge(g, price);
         return;
     }
     sayAndGoTo(
         g, "「>>」で契約されたいエンジンメーカーを選択して「確認」ボタンを押してください。<選択>",
-        254);
+        Step::SignEngine);
     g.screens.main.setEnabled(main_screen::kEngineNext, true);
 }
 
-void step254(Game& g) {
+void signEngine(Game& g) {
     const int maker = g.mainVars.engineCursor;
     const std::string& name = g.tables.engines.at(maker).name;
     if (!g.ask("エンジンは、" + name + "でよろしいですか？"))
@@ -116,36 +118,39 @@ void step254(Game& g) {
     sayAndGoTo(g,
                "おめでとうございます。" + g.tables.engines.at(g.engineOf(g.state.playerTeam)).name +
                    "との契約、うまくいきましたね。",
-               255);
+               Step::TyreContractIntro);
 }
 
-void step258(Game& g) {
+void chooseTyre(Game& g) {
     g.mainVars.tyreCursor = toInt16(g.playerTeam().tyreMaker);
     sayAndGoTo(g,
                "「>>」で契約されたいタイヤメーカーを選択して「確認」ボタンを押してください。<選択>",
-               260);
+               Step::SignTyre);
     g.screens.main.setEnabled(main_screen::kTyreNext, true);
 }
 
-void step260(Game& g) {
+void signTyre(Game& g) {
     if (!g.ask("タイヤは、" + g.tables.tyres.at(g.mainVars.tyreCursor).name + "でよろしいですか？"))
         return;
     const int maker = g.tyreOf(g.state.playerTeam);
     g.screens.main.setEnabled(main_screen::kTyreNext, false);
     g.screens.main.setText(main_screen::kTyreHeader, g.tables.tyres.at(maker).name);
     charge(g, tyreSupplyPrice(g, maker));
-    g.state.dialogueStep = 265;
+    g.state.dialogueStep = stepNumber(Step::SettleRivalSuppliers);
 }
 
 // Rivals that scored under 50 points last season look for another engine maker,
 // those under 20 for another tyre maker; the own-engine teams keep their engines.
+constexpr int kNewEngineBelowPoints = 50;
+constexpr int kNewTyreBelowPoints = 20;
+
 void rivalsChooseSuppliers(Game& g) {
     const int player = g.state.playerTeam;
     for (int i = 0; i < kTeams; ++i) {
         TeamRecord& t = g.team(i);
         if (const int own = ownEngineMaker(i); own >= 0) {
             t.engineHistory[0] = own;
-        } else if (i != player && t.pointsHistory[1] < 50) {
+        } else if (i != player && t.pointsHistory[1] < kNewEngineBelowPoints) {
             const int a = g.reseededDigit() % 7;
             const int b = g.reseededDigit() % 6;
             t.engineHistory[0] = a + b;
@@ -153,8 +158,8 @@ void rivalsChooseSuppliers(Game& g) {
     }
     for (int i = 0; i < kTeams; ++i) {
         TeamRecord& t = g.team(i);
-        if (i != player && t.pointsHistory[1] < 20)
-            t.tyreMaker = g.reseededDigit() % 4;
+        if (i != player && t.pointsHistory[1] < kNewTyreBelowPoints)
+            t.tyreMaker = g.reseededDigit() % kTyres;
     }
 }
 
@@ -185,44 +190,65 @@ void announceRivalSuppliers(Game& g) {
     }
 }
 
-void step265(Game& g) {
+void settleRivalSuppliers(Game& g) {
     rivalsChooseSuppliers(g);
     BusyIndication busy(g);
     announceRivalSuppliers(g);
-    sayAndGoTo(g, "ライバルチームに負けていられないですね。<次へ>", 90);
+    sayAndGoTo(g, "ライバルチームに負けていられないですね。<次へ>", Step::OpenSeason);
 }
 
 } // namespace
 
 void registerNextSeasonSteps(Game& game) {
-    game.steps.on(
-        232, [](Game& g) { sayAndGoTo(g, "それでは来シーズンの契約に入りましょう。<次へ>", 236); });
-    game.steps.on(236, [](Game& g) {
-        sayAndGoTo(
-            g, "まずは私たちのドライバー達に前シーズンを通した意見を聞いてみましょう。<次へ>", 237);
+    game.steps.add({
+        talkingStep(Step::ContractsIntro, "contractsIntro",
+                    "それでは来シーズンの契約に入りましょう。<次へ>", Step::AskDriversOpinion),
+        talkingStep(Step::AskDriversOpinion, "askDriversOpinion",
+                    "まずは私たちのドライバー達に前シーズンを通した意見を聞いてみましょう。<次へ>",
+                    Step::TalkWithFirstDriver),
+        {Step::TalkWithFirstDriver,
+         "talkWithFirstDriver",
+         [](Game& g) {
+             talkWith(g, firstDriverOpinion, g.playerTeam().firstDriver,
+                      Step::TalkWithSecondDriver);
+         },
+         {Step::TalkWithSecondDriver}},
+        {Step::TalkWithSecondDriver,
+         "talkWithSecondDriver",
+         [](Game& g) {
+             talkWith(g, secondDriverOpinion, g.playerTeam().secondDriver,
+                      Step::TalkWithTestDriver);
+         },
+         {Step::TalkWithTestDriver}},
+        {Step::TalkWithTestDriver,
+         "talkWithTestDriver",
+         [](Game& g) {
+             talkWith(g, testDriverOpinion, g.playerTeam().testDriver, Step::DriverContractsIntro);
+         },
+         {Step::DriverContractsIntro}},
+        talkingStep(Step::DriverContractsIntro, "driverContractsIntro",
+                    "それではドライバーとの契約に入ります。<次へ>", Step::OpenDriverMoves),
+        {Step::OpenDriverMoves, "openDriverMoves", openDriverMoves, {Step::AwaitOffers}},
+        {Step::AwaitOffers, "awaitOffers", awaitOffers, {Step::CollectOffers}},
+        {Step::CollectOffers, "collectOffers", collectOffers, {Step::OfferTestSeat}},
+        {Step::OfferTestSeat, "offerTestSeat", offerTestSeat, {Step::SignTestDriver}},
+        {Step::SignTestDriver, "signTestDriver", signTestDriver, {Step::EngineContractIntro}},
+        talkingStep(Step::EngineContractIntro, "engineContractIntro",
+                    "次にエンジンメーカーとの供給契約です。<次へ>", Step::ChooseEngine),
+        {Step::ChooseEngine,
+         "chooseEngine",
+         chooseEngine,
+         {Step::SignEngine, Step::TyreContractIntro}},
+        {Step::SignEngine, "signEngine", signEngine, {Step::TyreContractIntro}},
+        talkingStep(Step::TyreContractIntro, "tyreContractIntro",
+                    "次にタイヤメーカーとの供給契約です。<次へ>", Step::ChooseTyre),
+        {Step::ChooseTyre, "chooseTyre", chooseTyre, {Step::SignTyre}},
+        {Step::SignTyre, "signTyre", signTyre, {Step::SettleRivalSuppliers}},
+        {Step::SettleRivalSuppliers,
+         "settleRivalSuppliers",
+         settleRivalSuppliers,
+         {Step::OpenSeason}},
     });
-    game.steps.on(
-        237, [](Game& g) { talkWith(g, firstDriverOpinion, g.playerTeam().firstDriver, 239); });
-    game.steps.on(
-        239, [](Game& g) { talkWith(g, secondDriverOpinion, g.playerTeam().secondDriver, 240); });
-    game.steps.on(240,
-                  [](Game& g) { talkWith(g, testDriverOpinion, g.playerTeam().testDriver, 241); });
-    game.steps.on(
-        241, [](Game& g) { sayAndGoTo(g, "それではドライバーとの契約に入ります。<次へ>", 244); });
-    game.steps.on(244, step244);
-    game.steps.on(245, step245);
-    game.steps.on(246, step246);
-    game.steps.on(247, step247);
-    game.steps.on(248, step248);
-    game.steps.on(
-        250, [](Game& g) { sayAndGoTo(g, "次にエンジンメーカーとの供給契約です。<次へ>", 253); });
-    game.steps.on(253, step253);
-    game.steps.on(254, step254);
-    game.steps.on(
-        255, [](Game& g) { sayAndGoTo(g, "次にタイヤメーカーとの供給契約です。<次へ>", 258); });
-    game.steps.on(258, step258);
-    game.steps.on(260, step260);
-    game.steps.on(265, step265);
 }
 
 } // namespace velora

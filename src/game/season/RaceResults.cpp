@@ -5,6 +5,7 @@
 #include "data/Basic.h"
 #include "management/MainScreen.h"
 #include "screens/MainScreenControls.h"
+#include "season/Step.h"
 
 namespace velora {
 namespace {
@@ -56,7 +57,7 @@ const Outcome* findOutcome(int16_t points) {
 
 // Reports one car, pays its prize and clears its outcome, so a second press of the
 // same step cannot pay twice.
-void reportCar(Game& game, int16_t& outcome, bool firstCar, int nextStep) {
+void reportCar(Game& game, int16_t& outcome, bool firstCar, Step nextStep) {
     ScreenModel& s = game.screens.main;
     const TeamRecord& team = game.playerTeam();
     const int driverIndex = firstCar ? team.firstDriver : team.secondDriver;
@@ -83,14 +84,22 @@ void reportCar(Game& game, int16_t& outcome, bool firstCar, int nextStep) {
     }
     showMoney(game);
     outcome = 0;
-    game.state.dialogueStep = static_cast<int16_t>(nextStep);
+    game.state.dialogueStep = stepNumber(nextStep);
 }
 
 } // namespace
 
 void registerRaceResultSteps(Game& game) {
-    game.steps.on(150, [](Game& g) { reportCar(g, g.state.racePoints1, true, 152); });
-    game.steps.on(152, [](Game& g) { reportCar(g, g.state.racePoints2, false, 155); });
+    game.steps.add({
+        {Step::FirstCarResult,
+         "firstCarResult",
+         [](Game& g) { reportCar(g, g.state.racePoints1, true, Step::SecondCarResult); },
+         {Step::SecondCarResult}},
+        {Step::SecondCarResult,
+         "secondCarResult",
+         [](Game& g) { reportCar(g, g.state.racePoints2, false, Step::ShowOurPoints); },
+         {Step::ShowOurPoints}},
+    });
 }
 
 } // namespace velora

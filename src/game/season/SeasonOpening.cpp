@@ -15,7 +15,7 @@ namespace {
 void openSeason(Game& game) {
     say(game, "チームの編成はこれで全て完了です！　いよいよ開幕戦です！<次へ>");
     clearDriverRemarks(game);
-    setStep(game, 93);
+    setStep(game, Step::PresentFirstRound);
 }
 
 // The first round is presented; the secretary's line names the drivers racing at home.
@@ -23,7 +23,7 @@ void presentFirstRound(Game& game) {
     askToSave(game);
     game.state.round = 0;
     presentCourse(game, 0);
-    setStep(game, 95);
+    setStep(game, Step::ExplainIncome);
 }
 
 void explainIncome(Game& game) {
@@ -31,21 +31,21 @@ void explainIncome(Game& game) {
         game.unloadForm(kSettingsForm);
     say(game,
         "それでは毎回のレース前やレース結果によって得ることの出来る収入（i）を使ってレース準備を行ってください。<次へ>");
-    setStep(game, 96);
+    setStep(game, Step::PreparationIntro);
 }
 
 void openPreparation(Game& game) {
     say(game,
         "それではレース準備が整いましたら「確認」を押してください。レース（予選・本戦）の開始となります。<<レース>>");
     setButtonsEnabled(game, kPreparationSet, true);
-    setStep(game, 110);
+    setStep(game, Step::GoToFirstCircuit);
 }
 
 // On Yes the race weekend takes over; the step stays 110 until the main screen
 // comes back and starts the result report.
-void goToCircuit(Game& game) {
+void goToFirstCircuit(Game& game) {
     if (!game.ask("それではサーキットへ移動してよろしいですか？")) {
-        setStep(game, 105);
+        setStep(game, Step::OpenPreparation);
         return;
     }
     say(game, "それではサーキットへ移動いたします。<次へ>");
@@ -56,25 +56,38 @@ void goToCircuit(Game& game) {
 } // namespace
 
 void registerSeasonOpeningSteps(Game& game) {
-    game.steps.on(90, openSeason);
-    game.steps.on(93, presentFirstRound);
-    game.steps.on(95, explainIncome);
-    talkingStep(game, 96,
-                "レース準備は全てテストドライバーと行うことになります。準備できる内容は、<次へ>",
-                97);
-    talkingStep(game, 97,
-                "（そのままレースに引継がれる）ダウンフォースの設定とテスト走行（１０i）、<次へ>",
-                98);
-    talkingStep(game, 98, "他チームの成熟度の調査（１０i）、<次へ>", 99);
-    talkingStep(game, 99, "シャーシ、エンジン、タイヤの開発となります。（１０i）<次へ>", 100);
-    talkingStep(
-        game, 100,
-        "テストドライバーとともにレース準備を進めてください。テストドライバーもその内、成長していくはずです。<次へ>",
-        102);
-    talkingStep(game, 102,
-                "尚、ご判断次第でテストドライバーをレースに出場させることも可能です。<次へ>", 105);
-    game.steps.on(105, openPreparation);
-    game.steps.on(110, goToCircuit);
+    game.steps.add({
+        {Step::OpenSeason, "openSeason", openSeason, {Step::PresentFirstRound}},
+        {Step::PresentFirstRound, "presentFirstRound", presentFirstRound, {Step::ExplainIncome}},
+        {Step::ExplainIncome, "explainIncome", explainIncome, {Step::PreparationIntro}},
+        talkingStep(
+            Step::PreparationIntro, "preparationIntro",
+            "レース準備は全てテストドライバーと行うことになります。準備できる内容は、<次へ>",
+            Step::DownforceAndTesting),
+        talkingStep(
+            Step::DownforceAndTesting, "downforceAndTesting",
+            "（そのままレースに引継がれる）ダウンフォースの設定とテスト走行（１０i）、<次へ>",
+            Step::RivalSurvey),
+        talkingStep(Step::RivalSurvey, "rivalSurvey", "他チームの成熟度の調査（１０i）、<次へ>",
+                    Step::Development),
+        talkingStep(Step::Development, "development",
+                    "シャーシ、エンジン、タイヤの開発となります。（１０i）<次へ>",
+                    Step::PrepareWithTestDriver),
+        talkingStep(
+            Step::PrepareWithTestDriver, "prepareWithTestDriver",
+            "テストドライバーとともにレース準備を進めてください。テストドライバーもその内、成長していくはずです。<次へ>",
+            Step::TestDriverMayRace),
+        talkingStep(Step::TestDriverMayRace, "testDriverMayRace",
+                    "尚、ご判断次第でテストドライバーをレースに出場させることも可能です。<次へ>",
+                    Step::OpenPreparation),
+        {Step::OpenPreparation, "openPreparation", openPreparation, {Step::GoToFirstCircuit}},
+        // On Yes the step stays while the race runs; the main screen comes back with
+        // the first car's result.
+        {Step::GoToFirstCircuit,
+         "goToFirstCircuit",
+         goToFirstCircuit,
+         {Step::OpenPreparation, Step::FirstCarResult}},
+    });
 }
 
 } // namespace velora

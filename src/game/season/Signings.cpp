@@ -39,7 +39,7 @@ int16_t& seatOf(TeamRecord& team, Seat seat) {
 int bestFreeCandidate(Game& game, int firstDriver, int count) {
     for (int w = kHighestDriverPoints; w >= 0; --w)
         for (int d = firstDriver; d < firstDriver + count; ++d)
-            if (game.driver(d).pointsHistory[0] == w && game.mainVars.contracted.at(d) == 0)
+            if (game.driver(d).pointsHistory[0] == w && !game.mainVars.contracted.at(d))
                 return d;
     return -1;
 }
@@ -51,7 +51,7 @@ void fillSeat(Game& game, int teamIndex, Seat seat, int firstDriver, int count) 
     if (d < 0)
         return;
     TeamRecord& team = game.team(teamIndex);
-    game.mainVars.contracted.at(d) = 1;
+    game.mainVars.contracted.at(d) = true;
     seatOf(team, seat) = static_cast<int16_t>(d);
     game.driver(d).teamHistory[0] = static_cast<int16_t>(teamIndex);
     announce(game, game.driver(d).name + seatWords(seat) + team.name + "と契約いたしました。");
@@ -75,18 +75,18 @@ int16_t signingRound(Game& game, int firstTeam, int endTeam, IsDue isDue, Serve 
 
 } // namespace
 
-int16_t dJinsen(Game& game, int firstTeam, int endTeam, int candidateCount) {
+int16_t signRaceSeats(Game& game, int firstTeam, int endTeam, int candidateCount) {
     auto& served = game.mainVars.teamServed;
     return signingRound(
-        game, firstTeam, endTeam, [&](int i) { return served.at(i) == 0; },
+        game, firstTeam, endTeam, [&](int i) { return !served.at(i); },
         [&](int i) {
-            served.at(i) = 1;
+            served.at(i) = true;
             fillSeat(game, i, Seat::First, 0, candidateCount);
             fillSeat(game, i, Seat::Second, 0, candidateCount);
         });
 }
 
-int16_t jinsen(Game& game, int firstTeam, int endTeam, int candidateCount, Seat seat) {
+int16_t signSeat(Game& game, int firstTeam, int endTeam, int candidateCount, Seat seat) {
     return signingRound(
         game, firstTeam, endTeam, [](int) { return true; },
         [&](int i) { fillSeat(game, i, seat, kRaceDrivers, candidateCount); });

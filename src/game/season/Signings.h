@@ -11,13 +11,13 @@ class Game;
 
 enum class Seat { First = 0, Second = 1, Test = 2 };
 
-// Race seats (first, then second) for teams firstTeam..endTeam-1 from drivers
+// Race seats (dJinsen), first, then second, for teams firstTeam..endTeam-1 from drivers
 // 0..candidateCount-1; each team is served once (mainVars.teamServed). Returns the
 // player's team when its turn comes, else 0.
-int16_t dJinsen(Game& game, int firstTeam, int endTeam, int candidateCount);
+int16_t signRaceSeats(Game& game, int firstTeam, int endTeam, int candidateCount);
 
-// The given seat (Seat::Test at a new game) for teams firstTeam..endTeam-1 from
+// The given seat (jinsen; Seat::Test at a new game) for teams firstTeam..endTeam-1 from
 // drivers 20..20+candidateCount-1. Returns the player's team when its turn comes, else 0.
-int16_t jinsen(Game& game, int firstTeam, int endTeam, int candidateCount, Seat seat);
+int16_t signSeat(Game& game, int firstTeam, int endTeam, int candidateCount, Seat seat);
 
 } // namespace velora

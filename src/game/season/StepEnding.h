@@ -2,23 +2,24 @@
 // The usual end of a step: the secretary's line, and the step the next press runs.
 #include "Game.h"
 #include "season/Secretary.h"
+#include "season/Step.h"
 
 #include <string>
 
 namespace velora {
 
-inline void setStep(Game& game, int step) {
-    game.state.dialogueStep = static_cast<int16_t>(step);
+inline void setStep(Game& game, Step step) {
+    game.state.dialogueStep = stepNumber(step);
 }
 
-inline void sayAndGoTo(Game& game, const std::string& line, int next) {
+inline void sayAndGoTo(Game& game, const std::string& line, Step next) {
     say(game, line);
     setStep(game, next);
 }
 
-// Registers a step that only talks and moves on.
-inline void talkingStep(Game& game, int step, const char* text, int next) {
-    game.steps.on(step, [text, next](Game& g) { sayAndGoTo(g, text, next); });
+// A step that only talks and moves on.
+inline StepEntry talkingStep(Step step, const char* name, const char* text, Step next) {
+    return {step, name, [text, next](Game& g) { sayAndGoTo(g, text, next); }, {next}};
 }
 
 } // namespace velora

@@ -1,6 +1,6 @@
 // The confirm button: each press runs the step numbered dialogueStep. The steps
 // themselves live with their phase (NewGame.cpp, SeasonOpening.cpp, ...); a number
-// without a step does nothing, so a phase is added by registering its handlers.
+// without a step does nothing, so a phase is added by registering its table of steps.
 #include "season/Steps.h"
 
 #include "Game.h"

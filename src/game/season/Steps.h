@@ -1,5 +1,7 @@
 #pragma once
-// The confirm button's steps, registered phase by phase in step order.
+// The confirm button's steps, registered phase by phase in step order: each phase
+// adds one table of its steps (season/Step.h), with their handlers and the steps a
+// press may lead to.
 
 namespace velora {
 
