@@ -1,22 +1,16 @@
 #pragma once
 // Which routine answers which control. Each subsystem registers its handlers by
 // window and control name; the windows and the script driver only forward events.
+#include "Handler.h"
 #include "screens/ControlName.h"
-#include "season/Step.h"
 
-#include <functional>
-#include <initializer_list>
 #include <map>
 #include <set>
 #include <string>
 #include <string_view>
 #include <utility>
-#include <vector>
 
 namespace velora {
-
-class Game;
-using Handler = std::function<void(Game&)>;
 
 // What happens to a window itself, apart from its controls.
 enum class WindowEvent {
@@ -48,38 +42,6 @@ private:
     std::map<std::string, Handler, std::less<>> handlers_;
     std::map<std::pair<std::string, WindowEvent>, Handler> windowHandlers_;
     std::set<std::string, std::less<>> closeBoxRefused_;
-};
-
-// One step of the confirm button: what it is called, what a press runs, and the
-// steps a press may move to (staying on the same step is always allowed). A step
-// without a handler is an exit: the game waits there for something other than the
-// confirm button, and its successors say where it comes back.
-struct StepEntry {
-    Step step;
-    const char* name;
-    Handler handler;
-    std::vector<Step> successors;
-};
-
-// The confirm button's steps: one handler per dialogueStep value.
-class StepTable {
-public:
-    void add(StepEntry entry);
-    void add(std::initializer_list<StepEntry> entries);
-    bool has(int step) const;
-    const StepEntry* find(int step) const;
-    const std::map<int16_t, StepEntry>& entries() const { return steps_; }
-    // An unknown step or an exit does nothing.
-    void run(Game& game, int step) const;
-    // Moves to a step the table does not declare as a successor, as "name -> number".
-    // They are noted, not stopped: a player's game goes on, and the tests look here.
-    const std::vector<std::string>& strayMoves() const { return strayMoves_; }
-
-private:
-    void checkMove(const Game& game, int from) const;
-
-    std::map<int16_t, StepEntry> steps_;
-    mutable std::vector<std::string> strayMoves_;
 };
 
 } // namespace velora

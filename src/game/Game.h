@@ -11,6 +11,7 @@
 #include "management/MainScreenVars.h"
 #include "race/RaceState.h"
 #include "screens/Forms.h"
+#include "season/StepTable.h"
 
 #include <set>
 #include <string>
