@@ -15,6 +15,14 @@ std::string gridCommentary(int rank, const std::string& team, const std::string&
 
 namespace {
 
+// A car that gained or lost places: how many, and where it now is, then the ending.
+std::string placesMovedLine(const PositionFacts& f, const char* ending) {
+    const bool gained = f.rank < f.previous;
+    const int moved = gained ? f.previous - f.rank : f.rank - f.previous;
+    return f.name + "、順位を" + numberText(moved) + (gained ? "つ上げて" : "つ下げて") +
+           numberText(f.rank + 1) + ending;
+}
+
 std::string runningLine(const PositionFacts& f) {
     const int n = f.rank + 1;
     if (f.rank == 0) {
@@ -24,11 +32,7 @@ std::string runningLine(const PositionFacts& f) {
     }
     if (f.rank == f.previous)
         return f.name + "、" + numberText(n) + "位を維持しています。";
-    if (f.rank < f.previous)
-        return f.name + "、順位を" + numberText(f.previous - f.rank) + "つ上げて" + numberText(n) +
-               "位です！";
-    return f.name + "、順位を" + numberText(f.rank - f.previous) + "つ下げて" + numberText(n) +
-           "位です！";
+    return placesMovedLine(f, "位です！");
 }
 
 std::string finishLine(const PositionFacts& f) {
@@ -40,11 +44,7 @@ std::string finishLine(const PositionFacts& f) {
     }
     if (f.rank == f.previous)
         return f.name + "、" + numberText(n) + "位でゴールです！";
-    if (f.rank < f.previous)
-        return f.name + "、順位を" + numberText(f.previous - f.rank) + "つ上げて" + numberText(n) +
-               "位でゴールです！";
-    return f.name + "、順位を" + numberText(f.rank - f.previous) + "つ下げて" + numberText(n) +
-           "位でゴールです！";
+    return placesMovedLine(f, "位でゴールです！");
 }
 
 } // namespace
