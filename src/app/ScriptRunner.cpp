@@ -5,6 +5,7 @@
 #include "data/StartUp.h"
 #include "screens/MainScreenControls.h"
 
+#include <map>
 #include <sstream>
 
 namespace velora {
@@ -115,7 +116,6 @@ ScriptRunner::Command ScriptRunner::parse(const std::string& raw) const {
     if (w.list.empty() || w.list[0][0] == '#')
         return c;
     c.verb = w.list[0];
-    size_t next = 1;
     if (c.verb == "during") {
         // The scheduled command keeps its own words; they are parsed when it runs.
         if (w.list.size() < 3)
@@ -124,28 +124,13 @@ ScriptRunner::Command ScriptRunner::parse(const std::string& raw) const {
         c.text = restAfter(line, w.ends[1]);
         return c;
     }
+    size_t next = 1;
     if (takesControl(c.verb) && next < w.list.size()) {
-        const std::string& target = w.list[next];
-        size_t dot = target.find('.');
-        if (dot != std::string::npos) {
-            c.form = target.substr(0, dot);
-            c.control = target.substr(dot + 1);
-            next += 1;
-        } else if (next + 1 < w.list.size()) {
-            c.form = target;
-            c.control = w.list[next + 1];
-            next += 2;
-        } else {
-            throw ScriptError(c.verb + " needs a control: FORM.CONTROL");
-        }
+        next = parseTarget(w.list, c);
         if (c.verb == "type" || c.verb == "expect") {
-            c.text = next - 1 < w.ends.size() ? restAfter(line, w.ends[next - 1]) : "";
-            if (c.verb == "expect") {
-                if (c.text.rfind('=', 0) != 0)
-                    throw ScriptError("usage: expect FORM.CONTROL = TEXT");
-                c.text =
-                    c.text.size() > 1 && c.text[1] == ' ' ? c.text.substr(2) : c.text.substr(1);
-            }
+            c.text = restAfter(line, w.ends[next - 1]);
+            if (c.verb == "expect")
+                c.text = expectedText(c.text);
             return c;
         }
     }
@@ -154,51 +139,97 @@ ScriptRunner::Command ScriptRunner::parse(const std::string& raw) const {
     return c;
 }
 
-void ScriptRunner::runCommand(const Command& c) {
-    if (c.verb == "seed") {
-        if (c.args.empty())
-            throw ScriptError("usage: seed N");
-        if (game_)
-            throw ScriptError("seed must come before the game starts");
-        seed_ = static_cast<uint32_t>(number(c.args[0]));
-    } else if (c.verb == "yes" || c.verb == "no") {
-        host_.queueAnswer(c.verb == "yes");
-    } else if (c.verb == "answer") {
-        if (c.args.empty())
-            throw ScriptError("usage: answer yes|no ...");
-        for (const std::string& a : c.args) {
-            if (a != "yes" && a != "no")
-                throw ScriptError("answer yes or no, not " + a);
-            host_.queueAnswer(a == "yes");
-        }
-    } else if (c.verb == "auto") {
-        if (c.args.empty())
-            throw ScriptError("usage: auto yes|no|off");
-        host_.setAutomaticAnswer(c.args[0] == "yes" ? 1 : c.args[0] == "no" ? 0 : -1);
-    } else if (c.verb == "during") {
-        startIfNeeded();
-        Command action = parse(c.text);
-        if (action.verb.empty())
-            throw ScriptError("usage: during N COMMAND");
-        int line = lineNo_;
-        host_.duringWait(host_.waitsSoFar() + number(c.args[0]), [this, action, line] {
-            try {
-                runAction(action);
-            } catch (const ScriptError& e) {
-                throw ScriptError(std::string(e.what()) + " (scheduled on line " +
-                                  std::to_string(line) + ")");
-            }
-        });
-    } else if (c.verb == "restart") {
-        // A new program run: the world is made afresh, only files on disk remain.
-        stop();
-        host_.resetRun();
-        out_ << "[restart]\n";
-        startIfNeeded();
-    } else {
-        startIfNeeded();
-        runAction(c);
+// FORM.CONTROL as one word, or FORM CONTROL as two; returns the index of the word after it.
+size_t ScriptRunner::parseTarget(const std::vector<std::string>& words, Command& c) {
+    const std::string& target = words[1];
+    const size_t dot = target.find('.');
+    if (dot != std::string::npos) {
+        c.form = target.substr(0, dot);
+        c.control = target.substr(dot + 1);
+        return 2;
     }
+    if (words.size() < 3)
+        throw ScriptError(c.verb + " needs a control: FORM.CONTROL");
+    c.form = target;
+    c.control = words[2];
+    return 3;
+}
+
+// "= TEXT" (or "=TEXT") after an expect's control: the TEXT.
+std::string ScriptRunner::expectedText(const std::string& rest) {
+    if (rest.rfind('=', 0) != 0)
+        throw ScriptError("usage: expect FORM.CONTROL = TEXT");
+    return rest.size() > 1 && rest[1] == ' ' ? rest.substr(2) : rest.substr(1);
+}
+
+// Commands about the program run itself; anything else is played on the game.
+void ScriptRunner::runCommand(const Command& c) {
+    using Run = void (ScriptRunner::*)(const Command&);
+    static const std::map<std::string, Run, std::less<>> kProgramCommands = {
+        {"seed", &ScriptRunner::setSeed},        {"yes", &ScriptRunner::queueAnswers},
+        {"no", &ScriptRunner::queueAnswers},     {"answer", &ScriptRunner::queueAnswers},
+        {"auto", &ScriptRunner::setAutoAnswer},  {"during", &ScriptRunner::scheduleDuringWait},
+        {"restart", &ScriptRunner::restartGame},
+    };
+    if (auto it = kProgramCommands.find(c.verb); it != kProgramCommands.end()) {
+        (this->*(it->second))(c);
+        return;
+    }
+    startIfNeeded();
+    runAction(c);
+}
+
+void ScriptRunner::setSeed(const Command& c) {
+    if (c.args.empty())
+        throw ScriptError("usage: seed N");
+    if (game_)
+        throw ScriptError("seed must come before the game starts");
+    seed_ = static_cast<uint32_t>(number(c.args[0]));
+}
+
+// yes, no, or answer yes|no ...: answers queued for the next questions.
+void ScriptRunner::queueAnswers(const Command& c) {
+    if (c.verb != "answer") {
+        host_.queueAnswer(c.verb == "yes");
+        return;
+    }
+    if (c.args.empty())
+        throw ScriptError("usage: answer yes|no ...");
+    for (const std::string& a : c.args) {
+        if (a != "yes" && a != "no")
+            throw ScriptError("answer yes or no, not " + a);
+        host_.queueAnswer(a == "yes");
+    }
+}
+
+void ScriptRunner::setAutoAnswer(const Command& c) {
+    if (c.args.empty())
+        throw ScriptError("usage: auto yes|no|off");
+    host_.setAutomaticAnswer(c.args[0] == "yes" ? 1 : c.args[0] == "no" ? 0 : -1);
+}
+
+void ScriptRunner::scheduleDuringWait(const Command& c) {
+    startIfNeeded();
+    Command action = parse(c.text);
+    if (action.verb.empty())
+        throw ScriptError("usage: during N COMMAND");
+    int line = lineNo_;
+    host_.duringWait(host_.waitsSoFar() + number(c.args[0]), [this, action, line] {
+        try {
+            runAction(action);
+        } catch (const ScriptError& e) {
+            throw ScriptError(std::string(e.what()) + " (scheduled on line " +
+                              std::to_string(line) + ")");
+        }
+    });
+}
+
+// A new program run: the world is made afresh, only files on disk remain.
+void ScriptRunner::restartGame(const Command&) {
+    stop();
+    host_.resetRun();
+    out_ << "[restart]\n";
+    startIfNeeded();
 }
 
 ScreenModel& ScriptRunner::window(const std::string& form) {
@@ -216,53 +247,72 @@ const Control& ScriptRunner::control(const Command& c) {
     return w.get(c.control);
 }
 
+// What a player does in the game's windows, and what a script checks there.
 void ScriptRunner::runAction(const Command& c) {
-    Game& g = *game_;
-    const std::string target = c.form + "." + c.control;
-    if (c.verb == "press") {
-        press(c);
-    } else if (c.verb == "try") {
-        control(c);
-        if (!g.click(c.form, c.control))
-            out_ << "[" << target << " refused]\n";
-    } else if (c.verb == "choose" || c.verb == "slide") {
-        control(c);
-        if (c.args.empty())
-            throw ScriptError("usage: " + c.verb + " FORM.CONTROL N");
-        bool done = c.verb == "choose" ? g.choose(c.form, c.control, number(c.args[0]))
-                                       : g.slide(c.form, c.control, number(c.args[0]));
-        if (!done)
-            throw ScriptError(target + " cannot take " + c.args[0] + " now");
-    } else if (c.verb == "type") {
-        control(c);
-        if (!g.type(c.form, c.control, c.text))
-            throw ScriptError(target + " cannot be written now");
-    } else if (c.verb == "close") {
-        if (c.args.empty())
-            throw ScriptError("usage: close FORM");
-        window(c.args[0]);
-        out_ << "[close " << c.args[0] << (g.requestClose(c.args[0]) ? "]\n" : " refused]\n");
-    } else if (c.verb == "confirm-until") {
-        confirmUntil(c);
-    } else if (c.verb == "show") {
-        show(c);
-    } else if (c.verb == "expect") {
-        const std::string& shown = control(c).text;
-        if (shown != c.text)
-            throw ScriptError("expected " + target + " = " + c.text + " but it shows " + shown);
-    } else if (c.verb == "expect-step") {
-        if (c.args.empty())
-            throw ScriptError("usage: expect-step N");
-        if (g.state.dialogueStep != number(c.args[0]))
-            throw ScriptError("expected step " + c.args[0] + " but the step is " +
-                              numberText(g.state.dialogueStep));
-    } else if (c.verb == "state") {
-        printState();
-    } else if (c.verb == "random") {
-        playRandomly(c);
-    } else {
+    using Run = void (ScriptRunner::*)(const Command&);
+    static const std::map<std::string, Run, std::less<>> kActions = {
+        {"press", &ScriptRunner::press},
+        {"try", &ScriptRunner::tryPress},
+        {"choose", &ScriptRunner::chooseOrSlide},
+        {"slide", &ScriptRunner::chooseOrSlide},
+        {"type", &ScriptRunner::typeText},
+        {"close", &ScriptRunner::closeWindow},
+        {"confirm-until", &ScriptRunner::confirmUntil},
+        {"show", &ScriptRunner::show},
+        {"expect", &ScriptRunner::expectText},
+        {"expect-step", &ScriptRunner::expectStep},
+        {"state", &ScriptRunner::printState},
+        {"random", &ScriptRunner::playRandomly},
+    };
+    auto it = kActions.find(c.verb);
+    if (it == kActions.end())
         throw ScriptError("unknown command: " + c.verb);
-    }
+    (this->*(it->second))(c);
+}
+
+void ScriptRunner::tryPress(const Command& c) {
+    control(c);
+    if (!game_->click(c.form, c.control))
+        out_ << "[" << c.form << "." << c.control << " refused]\n";
+}
+
+void ScriptRunner::chooseOrSlide(const Command& c) {
+    control(c);
+    if (c.args.empty())
+        throw ScriptError("usage: " + c.verb + " FORM.CONTROL N");
+    const int value = number(c.args[0]);
+    const bool done = c.verb == "choose" ? game_->choose(c.form, c.control, value)
+                                         : game_->slide(c.form, c.control, value);
+    if (!done)
+        throw ScriptError(c.form + "." + c.control + " cannot take " + c.args[0] + " now");
+}
+
+void ScriptRunner::typeText(const Command& c) {
+    control(c);
+    if (!game_->type(c.form, c.control, c.text))
+        throw ScriptError(c.form + "." + c.control + " cannot be written now");
+}
+
+void ScriptRunner::closeWindow(const Command& c) {
+    if (c.args.empty())
+        throw ScriptError("usage: close FORM");
+    window(c.args[0]);
+    out_ << "[close " << c.args[0] << (game_->requestClose(c.args[0]) ? "]\n" : " refused]\n");
+}
+
+void ScriptRunner::expectText(const Command& c) {
+    const std::string& shown = control(c).text;
+    if (shown != c.text)
+        throw ScriptError("expected " + c.form + "." + c.control + " = " + c.text +
+                          " but it shows " + shown);
+}
+
+void ScriptRunner::expectStep(const Command& c) {
+    if (c.args.empty())
+        throw ScriptError("usage: expect-step N");
+    if (game_->state.dialogueStep != number(c.args[0]))
+        throw ScriptError("expected step " + c.args[0] + " but the step is " +
+                          numberText(game_->state.dialogueStep));
 }
 
 void ScriptRunner::press(const Command& c) {
@@ -288,7 +338,7 @@ void ScriptRunner::show(const Command& c) {
         out_ << "  " << escaped(item) << '\n';
 }
 
-void ScriptRunner::printState() {
+void ScriptRunner::printState(const Command&) {
     const GameState& s = game_->state;
     auto line = [&](const std::string& name, const std::string& value) {
         out_ << name << " = " << value << '\n';

@@ -72,11 +72,24 @@ private:
 
     void runLine(const std::string& line);
     Command parse(const std::string& line) const;
+    static size_t parseTarget(const std::vector<std::string>& words, Command& c);
+    static std::string expectedText(const std::string& rest);
     void runCommand(const Command& c);
+    void setSeed(const Command& c);
+    void queueAnswers(const Command& c);
+    void setAutoAnswer(const Command& c);
+    void scheduleDuringWait(const Command& c);
+    void restartGame(const Command& c);
     void runAction(const Command& c);
     void press(const Command& c);
+    void tryPress(const Command& c);
+    void chooseOrSlide(const Command& c);
+    void typeText(const Command& c);
+    void closeWindow(const Command& c);
+    void expectText(const Command& c);
+    void expectStep(const Command& c);
     void show(const Command& c);
-    void printState();
+    void printState(const Command& c);
     void confirmUntil(const Command& c);
     void playRandomly(const Command& c);
     void startIfNeeded();
