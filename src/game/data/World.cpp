@@ -163,31 +163,30 @@ void fillSuppliers(std::array<SupplierRecord, Entries>& table,
     }
 }
 
-} // namespace
+// A driver of the opening world, from his seed.
+void makeSeededDriver(DriverRecord& d, int i) {
+    const DriverSeed& seed = kDriverSeeds[i];
+    d.driverNo = static_cast<int16_t>(i);
+    d.name = seed.name;
+    d.nationality = seed.nationality;
+    d.teamHistory[0] = seed.team;
+    d.age = seed.age;
+    d.conditionTrend = seed.trend;
+    d.condition = seed.condition;
+    d.spareReal = 0;
+    // Race drivers share one stock profile; the pool drivers' profile is their name.
+    d.profileNote = i < kRaceDrivers ? "とにかく早い" : seed.name;
+    d.straightFactor = seed.straight;
+    d.cornerFactor = seed.corner;
+    d.paceLevel = 2;
+    d.spareRatio = 0.89;
+    d.battleRating = 800;
+    d.spareRating = seed.spareRating;
+    d.devSkill = 0.0001;
+}
 
-void makeDriverStatus(Game& game) {
-    for (int i = 0; i < kDrivers; ++i) {
-        const DriverSeed& seed = kDriverSeeds[i];
-        DriverRecord& d = game.tables.drivers[i];
-        d.driverNo = static_cast<int16_t>(i);
-        d.name = seed.name;
-        d.nationality = seed.nationality;
-        d.teamHistory[0] = seed.team;
-        d.age = seed.age;
-        d.conditionTrend = seed.trend;
-        d.condition = seed.condition;
-        d.spareReal = 0;
-        // Race drivers share one stock profile; the pool drivers' profile is their name.
-        d.profileNote = i < kRaceDrivers ? "とにかく早い" : seed.name;
-        d.straightFactor = seed.straight;
-        d.cornerFactor = seed.corner;
-        d.paceLevel = 2;
-        d.spareRatio = 0.89;
-        d.battleRating = 800;
-        d.spareRating = seed.spareRating;
-        d.devSkill = 0.0001;
-    }
-    DriverRecord& none = game.tables.drivers[kNoDriver];
+// The none driver of empty seats: dashes and zeros.
+void makeNoDriver(DriverRecord& none) {
     none.driverNo = kNoDriver;
     none.name = "-----";
     none.nationality = "-----";
@@ -204,6 +203,14 @@ void makeDriverStatus(Game& game) {
     none.battleRating = 0;
     none.spareRating = 0;
     none.devSkill = 0;
+}
+
+} // namespace
+
+void makeDriverStatus(Game& game) {
+    for (int i = 0; i < kDrivers; ++i)
+        makeSeededDriver(game.tables.drivers[i], i);
+    makeNoDriver(game.tables.drivers[kNoDriver]);
 }
 
 void makeTeamStatus(Game& game) {
