@@ -10,7 +10,13 @@
 #include "management/SettingsScreen.h"
 #include "management/Standings.h"
 #include "race/RaceScreen.h"
-#include "season/Steps.h"
+#include "season/BetweenRaces.h"
+#include "season/ConfirmButton.h"
+#include "season/NewGame.h"
+#include "season/NextSeason.h"
+#include "season/RaceResults.h"
+#include "season/SeasonEnd.h"
+#include "season/SeasonOpening.h"
 
 namespace velora {
 

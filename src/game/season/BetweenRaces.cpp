@@ -1,5 +1,5 @@
 // Steps 155 to 183: the between-race report.
-#include "season/Steps.h"
+#include "season/BetweenRaces.h"
 
 #include "Game.h"
 #include "data/Basic.h"

@@ -11,7 +11,6 @@
 #include "season/Secretary.h"
 #include "season/Signings.h"
 #include "season/StepEnding.h"
-#include "season/Steps.h"
 
 #include <string>
 

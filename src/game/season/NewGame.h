@@ -12,4 +12,7 @@ class Game;
 enum class RaceSeatAnswer { Refuses, NegotiatingElsewhere, Accepts };
 RaceSeatAnswer raceSeatAnswer(int16_t driverPoints, int16_t teamPoints);
 
+// Adds the phase's table of steps (season/Step.h), steps 0 to 80, to the game.
+void registerNewGameSteps(Game& game);
+
 } // namespace velora

@@ -1,5 +1,5 @@
 // Steps 232 to 265: next season's contracts.
-#include "season/Steps.h"
+#include "season/NextSeason.h"
 
 #include "Game.h"
 #include "data/Basic.h"

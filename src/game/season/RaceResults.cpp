@@ -1,5 +1,5 @@
 // Steps 150 and 152: each car's result and prize.
-#include "season/Steps.h"
+#include "season/RaceResults.h"
 
 #include "Game.h"
 #include "data/Basic.h"

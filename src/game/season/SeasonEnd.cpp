@@ -1,5 +1,5 @@
 // Steps 200 to 228 and the sponsor steps 300 to 999.
-#include "season/Steps.h"
+#include "season/SeasonEnd.h"
 
 #include "Game.h"
 #include "data/Basic.h"

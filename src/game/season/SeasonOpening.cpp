@@ -1,5 +1,5 @@
 // Steps 90 to 110: the season opening, up to the way to the first circuit.
-#include "season/Steps.h"
+#include "season/SeasonOpening.h"
 
 #include "Game.h"
 #include "management/MainScreen.h"

@@ -1,7 +1,7 @@
 // The confirm button: each press runs the step numbered dialogueStep. The steps
 // themselves live with their phase (NewGame.cpp, SeasonOpening.cpp, ...); a number
 // without a step does nothing, so a phase is added by registering its table of steps.
-#include "season/Steps.h"
+#include "season/ConfirmButton.h"
 
 #include "Game.h"
 #include "management/MainScreen.h"
