@@ -4,6 +4,7 @@
 #include "data/Basic.h"
 #include "data/CourseText.h"
 #include "data/SaveFile.h"
+#include "management/ButtonSets.h"
 #include "management/Condition.h"
 #include "management/Pickers.h"
 #include "screens/MainScreenControls.h"
@@ -111,36 +112,7 @@ void showTeamPanel(Game& game) {
 void lockManagementControls(Game& game) {
     ScreenModel& s = game.screens.main;
     s.setEnabled(main_screen::kConfirm, true);
-    for (ControlName c : {main_screen::kTeamNext,
-                          main_screen::kTeamPrevious,
-                          main_screen::kSetupSlider,
-                          main_screen::kTestRun,
-                          main_screen::kScout,
-                          main_screen::kScoutedTeam,
-                          main_screen::kDevelopChassis,
-                          main_screen::kDevelopEngine,
-                          main_screen::kDevelopTyres,
-                          main_screen::kFirstDriverCondition,
-                          main_screen::kFirstDriverCareer,
-                          main_screen::kFirstDriverPrevious,
-                          main_screen::kFirstDriverNext,
-                          main_screen::kSecondDriverCondition,
-                          main_screen::kSecondDriverCareer,
-                          main_screen::kSecondDriverPrevious,
-                          main_screen::kSecondDriverNext,
-                          main_screen::kTestDriverCondition,
-                          main_screen::kTestDriverCareer,
-                          main_screen::kTestDriverPrevious,
-                          main_screen::kTestDriverNext,
-                          main_screen::kEngineNext,
-                          main_screen::kTyreNext,
-                          main_screen::kFirstDriverSwap,
-                          main_screen::kSecondDriverSwap,
-                          main_screen::kOlderSeason,
-                          main_screen::kNewerSeason,
-                          main_screen::kDriverRecord,
-                          main_screen::kTeamRecord})
-        s.setEnabled(c, false);
+    setButtonsEnabled(game, kManagementControls, false);
 }
 
 void refreshMainScreen(Game& game) {

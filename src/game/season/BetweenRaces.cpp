@@ -9,7 +9,7 @@
 #include "management/RivalDevelopment.h"
 #include "management/Standings.h"
 #include "screens/MainScreenControls.h"
-#include "season/ButtonSets.h"
+#include "management/ButtonSets.h"
 #include "season/CoursePresentation.h"
 #include "season/StandingLines.h"
 #include "season/StepEnding.h"

@@ -7,7 +7,7 @@
 #include "management/MainScreen.h"
 #include "management/Prices.h"
 #include "screens/MainScreenControls.h"
-#include "season/ButtonSets.h"
+#include "management/ButtonSets.h"
 #include "season/Secretary.h"
 #include "season/Signings.h"
 #include "season/StepEnding.h"

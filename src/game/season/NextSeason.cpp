@@ -10,7 +10,7 @@
 #include "management/SeasonRollover.h"
 #include "management/Standings.h"
 #include "screens/MainScreenControls.h"
-#include "season/ButtonSets.h"
+#include "management/ButtonSets.h"
 #include "season/StepEnding.h"
 
 #include <initializer_list>

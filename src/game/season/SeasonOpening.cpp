@@ -4,7 +4,7 @@
 #include "Game.h"
 #include "management/MainScreen.h"
 #include "management/PitPlanning.h"
-#include "season/ButtonSets.h"
+#include "management/ButtonSets.h"
 #include "season/CoursePresentation.h"
 #include "season/Secretary.h"
 #include "season/StepEnding.h"

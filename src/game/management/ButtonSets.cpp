@@ -1,4 +1,4 @@
-#include "season/ButtonSets.h"
+#include "management/ButtonSets.h"
 
 #include "Game.h"
 
