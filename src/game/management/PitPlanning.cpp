@@ -29,6 +29,8 @@ void planStops(Game& game, TeamRecord& team) {
     const int16_t laps = game.tables.courses.at(game.state.round).laps;
     const int n = team.pitPlanCount;
     const double stint = stintLength(laps, team.pitPlanCount);
+    // The product is taken in single precision here, unlike Game::reseededDigit's
+    // double: near a whole number the two can differ, so this draw keeps its own form.
     const int r = static_cast<int>(basicInt(game.reseededDraw() * 10.0f)) % 3;
     if (n < 1 || n > 3)
         return;
