@@ -4,13 +4,13 @@
 #include "Game.h"
 #include "data/Basic.h"
 #include "data/OwnEngines.h"
+#include "management/ButtonSets.h"
 #include "management/MainScreen.h"
 #include "management/Prices.h"
 #include "management/Remarks.h"
 #include "management/SeasonRollover.h"
 #include "management/Standings.h"
 #include "screens/MainScreenControls.h"
-#include "management/ButtonSets.h"
 #include "season/StepEnding.h"
 
 #include <initializer_list>

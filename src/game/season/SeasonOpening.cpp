@@ -2,9 +2,9 @@
 #include "season/SeasonOpening.h"
 
 #include "Game.h"
+#include "management/ButtonSets.h"
 #include "management/MainScreen.h"
 #include "management/PitPlanning.h"
-#include "management/ButtonSets.h"
 #include "season/CoursePresentation.h"
 #include "season/Secretary.h"
 #include "season/StepEnding.h"
