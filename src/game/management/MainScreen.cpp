@@ -6,6 +6,7 @@
 #include "data/SaveFile.h"
 #include "management/Condition.h"
 #include "management/Pickers.h"
+#include "race/RaceReportScreen.h"
 #include "screens/MainScreenControls.h"
 #include "screens/SettingsControls.h"
 
@@ -82,6 +83,7 @@ void loadMainScreen(Game& game) {
         beginNewGame(game);
     fillChoosers(game);
     lockManagementControls(game);
+    s.setEnabled(main_screen::kRaceReport, game.raceRecord.finished());
     game.mainVars.viewedSeason = 0;
     showMoney(game);
     s.setRange(main_screen::kSetupSlider, kSetupSliderMin, kSetupSliderMax);
@@ -210,6 +212,7 @@ void registerMainScreenHandlers(Game& game) {
     e.on(kMainForm, WindowEvent::Load, loadMainScreen);
     e.refuseCloseBox(kMainForm);
     e.on(kMainForm, main_screen::kSettings, openSettings);
+    e.on(kMainForm, main_screen::kRaceReport, openRaceReport);
 }
 
 } // namespace velora

@@ -8,6 +8,7 @@
 #include "race/LapTimeModel.h"
 #include "race/RaceCars.h"
 #include "race/RaceOrder.h"
+#include "race/RaceRecording.h"
 #include "race/RaceWords.h"
 #include "race/TimingBoard.h"
 
@@ -156,6 +157,7 @@ void presentRank(Game& game, int rank) {
     carPanelStep(game, rank);
     race.racePoints.at(c) =
         static_cast<int16_t>(isRetired(game, c) ? 0 : pointsForPosition(rank + 1));
+    recordPresentedCar(game, rank);
 
     if (seat >= 0) {
         s.setText(positionLabel(seat), numberText(rank + 1));
