@@ -30,14 +30,16 @@ ChartLine positionLine(const CarRecord& car) {
     ChartLine line = lineOf(car);
     line.points.push_back({0, static_cast<double>(car.gridSlot)});
     for (size_t n = 0; n < car.laps.size() && car.laps[n].running; ++n)
-        line.points.push_back({static_cast<int>(n) + 1, static_cast<double>(car.laps[n].position)});
+        line.points.push_back({static_cast<int>(n) + 1, static_cast<double>(car.laps[n].position),
+                               car.laps[n].lapTime});
     return line;
 }
 
 ChartLine lapTimeLine(const CarRecord& car) {
     ChartLine line = lineOf(car);
     for (size_t n = 0; n < car.laps.size() && car.laps[n].running; ++n)
-        line.points.push_back({static_cast<int>(n) + 1, car.laps[n].lapTime / 1000.0});
+        line.points.push_back(
+            {static_cast<int>(n) + 1, car.laps[n].lapTime / 1000.0, car.laps[n].lapTime});
     return line;
 }
 

@@ -5,14 +5,16 @@
 // Everything the charts draw is here, so it is checked without drawing.
 #include "race/RaceRecord.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
 namespace velora {
 
 struct ChartPoint {
-    int lap = 0;      // 0 is the grid
-    double value = 0; // position (1 at the top) or lap time in seconds
+    int lap = 0;         // 0 is the grid
+    double value = 0;    // position (1 at the top) or lap time in seconds
+    int32_t lapTime = 0; // ms; 0 on the grid
 };
 
 struct ChartLine {
