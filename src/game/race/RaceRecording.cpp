@@ -23,7 +23,7 @@ void recordGrid(Game& game) {
     }
 }
 
-void recordPresentedCar(Game& game, int rank) {
+void recordPresentedCar(Game& game, int rank, bool shownRunning) {
     const RaceState& race = game.race;
     const int c = race.order.at(rank);
     RaceRecord& record = game.raceRecord;
@@ -32,7 +32,7 @@ void recordPresentedCar(Game& game, int rank) {
         return; // a lap outside a weekend's race (no grid): nothing to keep
     LapEntry lap;
     lap.position = rank + 1;
-    lap.running = !isRetired(game, c);
+    lap.running = shownRunning;
     if (lap.running) {
         lap.lapTime = race.lastLapTime.at(c);
         lap.totalTime = static_cast<int32_t>(orderTimeOf(race, rank));

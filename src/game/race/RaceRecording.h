@@ -6,7 +6,8 @@ namespace velora {
 class Game;
 
 void recordGrid(Game& game);
-void recordPresentedCar(Game& game, int rank);
+// shownRunning: the board showed the car in the race (not retired) on this lap.
+void recordPresentedCar(Game& game, int rank, bool shownRunning);
 void recordOrder(Game& game, int seat, const char* order);
 
 } // namespace velora
