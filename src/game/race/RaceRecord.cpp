@@ -5,11 +5,6 @@
 
 namespace velora {
 
-int CarRecord::pitStops() const {
-    return static_cast<int>(
-        std::count_if(laps.begin(), laps.end(), [](const LapEntry& l) { return l.pitted; }));
-}
-
 int CarRecord::bestLapNumber() const {
     int best = 0;
     for (size_t n = 0; n < laps.size(); ++n) {
@@ -32,10 +27,17 @@ void RaceRecord::start(int round, int totalLaps) {
     finished_ = false;
     cars_.clear();
     orders_.clear();
+    indexOfCar_.clear();
 }
 
 void RaceRecord::addCar(CarRecord car) {
     car.laps.reserve(static_cast<size_t>(std::max(totalLaps_, 0)));
+    if (car.car < 0)
+        throw std::out_of_range("no car " + std::to_string(car.car));
+    const size_t number = static_cast<size_t>(car.car);
+    if (number >= indexOfCar_.size())
+        indexOfCar_.resize(number + 1, -1);
+    indexOfCar_[number] = static_cast<int>(cars_.size());
     cars_.push_back(std::move(car));
 }
 
@@ -44,10 +46,10 @@ CarRecord& RaceRecord::carAt(int car) {
 }
 
 const CarRecord* RaceRecord::find(int car) const {
-    for (const CarRecord& c : cars_)
-        if (c.car == car)
-            return &c;
-    return nullptr;
+    if (car < 0 || static_cast<size_t>(car) >= indexOfCar_.size())
+        return nullptr;
+    const int index = indexOfCar_[static_cast<size_t>(car)];
+    return index < 0 ? nullptr : &cars_[static_cast<size_t>(index)];
 }
 
 const CarRecord& RaceRecord::car(int car) const {
@@ -57,7 +59,9 @@ const CarRecord& RaceRecord::car(int car) const {
 }
 
 void RaceRecord::addLap(int car, const LapEntry& lap) {
-    carAt(car).laps.push_back(lap);
+    CarRecord& c = carAt(car);
+    c.laps.push_back(lap);
+    c.stops += lap.pitted ? 1 : 0;
 }
 
 void RaceRecord::retire(int car, int lap, const std::string& cause) {

@@ -31,8 +31,9 @@ struct CarRecord {
     int retiredLap = 0;         // 0 while running
     std::string retireCause;
     int points = 0;
+    int stops = 0; // kept as laps are added: the board's PIT column
 
-    int pitStops() const;
+    int pitStops() const { return stops; }
     int32_t bestLap() const; // 0 before the first lap
     int bestLapNumber() const;
 };
@@ -70,6 +71,7 @@ public:
 private:
     CarRecord& carAt(int car);
 
+    std::vector<int> indexOfCar_; // by car number, -1 for none: looked up every presented car
     int round_ = 0;
     int totalLaps_ = 0;
     bool finished_ = false;
