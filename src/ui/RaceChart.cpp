@@ -46,7 +46,8 @@ void RaceChart::setLines(std::vector<ChartLine> lines, int totalLaps) {
 
 QPointF RaceChart::Scale::at(int lap, double value) const {
     const double x = plot.left() + plot.width() * lap / std::max(laps, 1);
-    const double span = std::max(maxValue - minValue, 1e-9);
+    // minValue is drawn at the top, maxValue at the bottom; either may be the larger.
+    const double span = std::abs(maxValue - minValue) < 1e-9 ? 1.0 : maxValue - minValue;
     const double y = plot.top() + plot.height() * (value - minValue) / span;
     return {x, y};
 }
@@ -72,8 +73,8 @@ RaceChart::Scale RaceChart::scale() const {
         }
     if (lo > hi)
         lo = 60, hi = 120;
-    // Slow laps at the top, as a lap chart's last places are: the eye reads down as worse.
-    s.minValue = std::floor(hi + 1);
+    // Slow laps at the top, fast ones at the bottom; a stop's lap stands out above the rest.
+    s.minValue = std::ceil(hi + 1);
     s.maxValue = std::floor(lo - 1);
     return s;
 }

@@ -121,6 +121,31 @@ TEST(RaceReport, ClassificationInFinishingOrderAsTheBoardShowedIt) {
     EXPECT_EQ(c.points, 0);
 }
 
+TEST(RaceReport, MidLapItStopsAtTheLastLapEveryCarFinished) {
+    RaceRecord r = smallRace();
+    RaceRecord live;
+    live.start(0, 4);
+    for (const CarRecord& c : r.cars()) {
+        CarRecord bare = c;
+        bare.laps.clear();
+        bare.stops = 0;
+        bare.retiredLap = 0;
+        live.addCar(bare);
+    }
+    // Laps 1 and 2 whole, lap 3 presented for the leader only.
+    for (int n = 0; n < 2; ++n)
+        for (const CarRecord& c : r.cars())
+            live.addLap(c.car, c.laps[size_t(n)]);
+    live.addLap(4, r.car(4).laps[2]);
+    const RaceReportModel m = buildRaceReport(live);
+    EXPECT_EQ(m.lapsRun, 2);
+    ASSERT_EQ(m.classification.size(), 3u);
+    EXPECT_EQ(m.classification[1].driver, "C");
+    EXPECT_EQ(m.classification[1].position, "2");
+    EXPECT_EQ(m.classification[2].pitStops, 1);
+    EXPECT_EQ(m.lapChart[0].points.size(), 3u) << "the grid and two laps";
+}
+
 TEST(RaceReport, BeforeTheFirstLapTheGridIsTheClassification) {
     RaceRecord r;
     r.start(0, 4);

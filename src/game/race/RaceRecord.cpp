@@ -83,12 +83,22 @@ int RaceRecord::lapsRun() const {
     return static_cast<int>(most);
 }
 
+int RaceRecord::completeLaps() const {
+    if (cars_.empty())
+        return 0;
+    size_t fewest = cars_.front().laps.size();
+    for (const CarRecord& c : cars_)
+        fewest = std::min(fewest, c.laps.size());
+    return static_cast<int>(fewest);
+}
+
 std::vector<const CarRecord*> RaceRecord::finishingOrder() const {
     std::vector<const CarRecord*> order;
     for (const CarRecord& c : cars_)
         order.push_back(&c);
-    auto place = [](const CarRecord* c) {
-        return c->laps.empty() ? c->gridSlot : c->laps.back().position;
+    const size_t complete = static_cast<size_t>(completeLaps());
+    auto place = [complete](const CarRecord* c) {
+        return complete == 0 ? c->gridSlot : c->laps[complete - 1].position;
     };
     std::stable_sort(order.begin(), order.end(),
                      [&](const CarRecord* a, const CarRecord* b) { return place(a) < place(b); });

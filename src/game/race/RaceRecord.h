@@ -60,12 +60,14 @@ public:
     int round() const { return round_; }
     int totalLaps() const { return totalLaps_; }
     int lapsRun() const;
+    // Laps every car has been presented on: mid-lap, some cars are a lap ahead.
+    int completeLaps() const;
     const std::vector<CarRecord>& cars() const { return cars_; }
     const std::vector<OrderRecord>& orders() const { return orders_; }
     // Throws std::out_of_range for a car not in the race.
     const CarRecord& car(int car) const;
     const CarRecord* find(int car) const; // nullptr for a car not in the race
-    // The cars in the board's latest order (the grid before the first lap).
+    // The cars in the board's order after the last complete lap (the grid before the first).
     std::vector<const CarRecord*> finishingOrder() const;
 
 private:

@@ -6,11 +6,26 @@
 namespace velora {
 namespace {
 
+// Live, the report stops at the last lap every car has finished: mid-lap, the board
+// is half this lap and half the last.
+CarRecord upTo(const CarRecord& car, int complete) {
+    CarRecord shown = car;
+    shown.laps.resize(static_cast<size_t>(complete));
+    shown.stops = 0;
+    for (const LapEntry& lap : shown.laps)
+        shown.stops += lap.pitted ? 1 : 0;
+    if (shown.retiredLap > complete) {
+        shown.retiredLap = 0;
+        shown.retireCause.clear();
+    }
+    return shown;
+}
+
 int lapsCompleted(const CarRecord& car) {
-    int laps = 0;
+    int count = 0;
     for (const LapEntry& lap : car.laps)
-        laps += lap.running ? 1 : 0;
-    return laps;
+        count += lap.running ? 1 : 0;
+    return count;
 }
 
 ChartLine lineOf(const CarRecord& car) {
@@ -80,16 +95,19 @@ std::string ResultRow::line() const {
 
 RaceReportModel buildRaceReport(const RaceRecord& record) {
     RaceReportModel model;
-    model.lapsRun = record.lapsRun();
+    const int complete = record.completeLaps();
+    model.lapsRun = complete;
     model.totalLaps = record.totalLaps();
-    const std::vector<const CarRecord*> order = record.finishingOrder();
-    for (const CarRecord* car : order) {
-        model.classification.push_back(rowOf(*car, car == order.front()));
-        model.lapChart.push_back(positionLine(*car));
+    std::vector<CarRecord> shown;
+    for (const CarRecord* car : record.finishingOrder())
+        shown.push_back(upTo(*car, complete));
+    for (const CarRecord& car : shown) {
+        model.classification.push_back(rowOf(car, &car == &shown.front()));
+        model.lapChart.push_back(positionLine(car));
     }
-    for (const CarRecord* car : order)
-        if (car->seat >= 0 || (car == order.front() && !car->laps.empty()))
-            model.timeChart.push_back(lapTimeLine(*car));
+    for (const CarRecord& car : shown)
+        if (car.seat >= 0 || (&car == &shown.front() && !car.laps.empty()))
+            model.timeChart.push_back(lapTimeLine(car));
     return model;
 }
 

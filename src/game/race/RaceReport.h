@@ -42,7 +42,7 @@ struct ResultRow {
 };
 
 struct RaceReportModel {
-    int lapsRun = 0;
+    int lapsRun = 0; // laps every car has finished
     int totalLaps = 0;
     std::vector<ChartLine> lapChart;
     std::vector<ChartLine> timeChart;

@@ -20,7 +20,7 @@ void refreshRaceReport(Game& game) {
                         game.tables.courses.at(record.round()).country + "GP  ";
     title += record.finished()
                  ? "決勝結果"
-                 : numberText(record.lapsRun()) + "/" + numberText(record.totalLaps()) + "周";
+                 : numberText(record.completeLaps()) + "/" + numberText(record.totalLaps()) + "周";
     s.setText(race_report::kTitle, title);
     // The charts are drawn from the record whenever the list is filled anew.
     s.clearItems(race_report::kResultList);
