@@ -1,9 +1,12 @@
 // The race record against what the timing board showed, lap by lap, in a whole
 // weekend run through the start button, with the player's orders in it.
 #include "RaceFixture.h"
+#include "TempFolder.h"
+#include "data/SaveFile.h"
 #include "data/TimeFormat.h"
 #include "screens/MainScreenControls.h"
 #include "screens/RaceScreenControls.h"
+#include "screens/SettingsControls.h"
 
 namespace velora::test {
 namespace {
@@ -100,6 +103,20 @@ TEST_F(RaceRecordTest, MatchesTheBoardLapByLapWithStopsRetirementsAndOrders) {
     game.showForm(kRaceForm);
     game.click(kRaceForm, race_screen::kStart);
     EXPECT_EQ(game.raceRecord.orders().size(), 0u);
+}
+
+TEST_F(RaceRecordTest, ALoadedGameForgetsTheLastRaceAndClosesItsReport) {
+    TempFolder folder;
+    game.state.appFolder = folder.path();
+    ASSERT_TRUE(saveGame(game));
+    game.click(kRaceForm, race_screen::kStart);
+    ASSERT_TRUE(game.click(kMainForm, main_screen::kRaceReport));
+    ASSERT_TRUE(game.screens.raceReport.shown());
+    game.showForm(kSettingsForm);
+    ASSERT_TRUE(game.click(kSettingsForm, settings_screen::kLoad));
+    EXPECT_TRUE(game.raceRecord.empty());
+    EXPECT_FALSE(game.isLoaded(kRaceReportForm));
+    EXPECT_FALSE(game.screens.main.enabled(main_screen::kRaceReport));
 }
 
 TEST_F(RaceRecordTest, IsEmptyAndItsReportDisabledBeforeTheFirstRace) {
