@@ -3,6 +3,7 @@
 #include "GameHandlers.h"
 #include "data/Basic.h"
 
+#include <cmath>
 #include <optional>
 #include <stdexcept>
 
@@ -13,7 +14,8 @@ Screens::Screens()
       main(kMainForm, "Velora Grand Prix", mainScreenControls()),
       race(kRaceForm, "", raceScreenControls()),
       settings(kSettingsForm, "設定", settingsControls()),
-      points(kPointsForm, "ポイント確認", pointsControls()) {}
+      points(kPointsForm, "ポイント確認", pointsControls()),
+      raceReport(kRaceReportForm, "レースレポート", raceReportControls()) {}
 
 ScreenModel& Screens::byName(std::string_view form) {
     for (ScreenModel* s : all())
@@ -31,8 +33,27 @@ int Game::reseededDigit() {
 }
 
 float Game::reseededDraw() {
-    random.reseed(host.secondsSinceMidnight());
+    random.reseed(clockSeconds());
     return random.draw();
+}
+
+void Game::waitMs(long ms) {
+    if (!skippingWaits_) {
+        host.waitMs(ms);
+        return;
+    }
+    if (ms > 0)
+        skippedMs_ += ms;
+}
+
+double Game::clockSeconds() {
+    const double hostSeconds = host.secondsSinceMidnight();
+    if (skippedMs_ == 0)
+        return hostSeconds;
+    // Added in whole milliseconds, the way the host's own clock counts them: a clock
+    // that had waited gives the very same seconds, to the last bit the seed reads.
+    const double hostMs = std::round(hostSeconds * 1000.0);
+    return (hostMs + static_cast<double>(skippedMs_)) / 1000.0;
 }
 
 int Game::engineOf(int teamIndex) const {

@@ -9,6 +9,7 @@
 #include "data/SettingsVars.h"
 #include "data/Tables.h"
 #include "management/MainScreenVars.h"
+#include "race/RaceRecord.h"
 #include "race/RaceState.h"
 #include "screens/Forms.h"
 #include "season/StepTable.h"
@@ -25,9 +26,12 @@ struct Screens {
     ScreenModel race;
     ScreenModel settings;
     ScreenModel points;
+    ScreenModel raceReport;
     // Throws std::out_of_range for an unknown window name.
     ScreenModel& byName(std::string_view form);
-    std::vector<ScreenModel*> all() { return {&splash, &main, &race, &settings, &points}; }
+    std::vector<ScreenModel*> all() {
+        return {&splash, &main, &race, &settings, &points, &raceReport};
+    }
 };
 
 class Game {
@@ -44,6 +48,7 @@ public:
     MainScreenVars mainVars;
     SettingsVars settingsVars;
     RaceState race;
+    RaceRecord raceRecord; // the weekend's race, for the report; never saved
     EventTable events;
     StepTable steps;
 
@@ -51,7 +56,13 @@ public:
     float reseededDraw();
     // A whole number from 0 to 9 drawn the same way: Int(draw * 10), the product in double.
     int reseededDigit();
-    void waitMs(long ms) { host.waitMs(ms); }
+    void waitMs(long ms);
+    // Skipping to a race's result: waits are passed over, but their length still moves
+    // the clock the draws are seeded from, so the race ends as it would have if watched.
+    void skipWaits(bool skip) { skippingWaits_ = skip; }
+    bool skippingWaits() const { return skippingWaits_; }
+    // The clock behind re-seeding: the host's clock plus every wait passed over.
+    double clockSeconds();
     bool ask(const std::string& question) { return host.askYesNo(question); }
 
     TeamRecord& team(int index) { return tables.teams.at(index); }
@@ -84,6 +95,8 @@ public:
 
 private:
     std::set<std::string> loaded_;
+    bool skippingWaits_ = false;
+    long long skippedMs_ = 0;
 };
 
 } // namespace velora

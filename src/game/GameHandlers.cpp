@@ -9,6 +9,7 @@
 #include "management/PointsScreen.h"
 #include "management/SettingsScreen.h"
 #include "management/Standings.h"
+#include "race/RaceReportScreen.h"
 #include "race/RaceScreen.h"
 #include "season/BetweenRaces.h"
 #include "season/ConfirmButton.h"
@@ -29,6 +30,7 @@ void registerGameHandlers(Game& game) {
     registerSettingsHandlers(game);
     registerPointsHandlers(game);
     registerRaceHandlers(game);
+    registerRaceReportHandlers(game);
 
     registerConfirmButton(game);
     registerNewGameSteps(game);

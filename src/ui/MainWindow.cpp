@@ -19,6 +19,7 @@ constexpr Placement kPlacements[] = {
     {main_screen::kTyreHeader, {574, 14, 170, 30}, L::Panel},
     {main_screen::kSeasonHeader, {880, 14, 100, 30}, L::Panel},
     {main_screen::kMoney, {988, 14, 150, 30}, L::Panel},
+    {main_screen::kRaceReport, {752, 12, 122, 34}},
     {main_screen::kSettings, {1150, 10, 114, 38}},
     // Team and its pickers.
     {main_screen::kTeamPicture, {26, 84, 250, 140}},

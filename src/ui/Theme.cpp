@@ -16,7 +16,7 @@ namespace {
 // disabled controls included: a greyed-out button still says what it is for.
 const char* kStyleSheet = R"(
 QWidget { color: #e9eef7; }
-FormWindow, QWidget#Form1, QWidget#Form2, QWidget#Form4, QWidget#Form5 { background: #17243b; }
+FormWindow, QWidget#Form1, QWidget#Form2, QWidget#Form4, QWidget#Form5, QWidget#RaceReport { background: #17243b; }
 QWidget#frmSplash { background: #0d1526; }
 QLabel[look="panel"] { background: #0c1628; border: 1px solid #46648f; border-radius: 3px; padding: 1px 6px; }
 QLabel[look="title"] { color: #ffd75e; }

@@ -2,6 +2,7 @@
 
 #include "MainWindow.h"
 #include "PointsWindow.h"
+#include "RaceReportWindow.h"
 #include "RaceWindow.h"
 #include "SettingsWindow.h"
 #include "SplashWindow.h"
@@ -20,6 +21,8 @@ std::unique_ptr<FormWindow> makeWindow(Game& game, const std::string& form) {
         return std::make_unique<RaceWindow>(game);
     if (form == kSettingsForm)
         return std::make_unique<SettingsWindow>(game);
+    if (form == kRaceReportForm)
+        return std::make_unique<RaceReportWindow>(game);
     return std::make_unique<PointsWindow>(game);
 }
 

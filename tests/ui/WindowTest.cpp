@@ -181,11 +181,29 @@ TEST_F(Fixture, SavesScreenshotsWhenAsked) {
             game.click(kRaceForm, "Command8");
             save(kRaceForm, QStringLiteral("Form2-race"));
             save(kPointsForm, QStringLiteral("Form5-race"));
+            game.click(kRaceForm, "CommandReport");
+            save(kRaceReportForm, QStringLiteral("RaceReport-live"));
         }
     };
     game.click(kRaceForm, "Command2");
     host.onWait = nullptr;
     save(kMainForm, QStringLiteral("Form1-after-race"));
+    save(kRaceReportForm, QStringLiteral("RaceReport-after-race"));
+
+    // The next race, skipped in qualifying: its end as the player sees it.
+    confirmUntil(183);
+    host.answers = {true};
+    game.click(kMainForm, "Command23");
+    ASSERT_TRUE(game.screens.race.shown());
+    host.onWait = [&](int n) {
+        if (n == 1)
+            game.click(kRaceForm, "CommandSkip");
+        else if (n == 2) // the wait on "GOAL!"
+            save(kRaceForm, QStringLiteral("Form2-skipped-race-end"));
+    };
+    host.waitCount = 0;
+    game.click(kRaceForm, "Command2");
+    host.onWait = nullptr;
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "management/ButtonSets.h"
 #include "management/Condition.h"
 #include "management/Pickers.h"
+#include "race/RaceReportScreen.h"
 #include "screens/MainScreenControls.h"
 #include "screens/SettingsControls.h"
 
@@ -83,6 +84,7 @@ void loadMainScreen(Game& game) {
         beginNewGame(game);
     fillChoosers(game);
     lockManagementControls(game);
+    s.setEnabled(main_screen::kRaceReport, game.raceRecord.finished());
     game.mainVars.viewedSeason = 0;
     showMoney(game);
     s.setRange(main_screen::kSetupSlider, kSetupSliderMin, kSetupSliderMax);
@@ -182,6 +184,7 @@ void registerMainScreenHandlers(Game& game) {
     e.on(kMainForm, WindowEvent::Load, loadMainScreen);
     e.refuseCloseBox(kMainForm);
     e.on(kMainForm, main_screen::kSettings, openSettings);
+    e.on(kMainForm, main_screen::kRaceReport, openRaceReport);
 }
 
 } // namespace velora

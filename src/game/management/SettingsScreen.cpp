@@ -104,8 +104,13 @@ void save(Game& game) {
 }
 
 void load(Game& game) {
-    if (loadGame(game))
-        refreshMainScreen(game);
+    if (!loadGame(game))
+        return;
+    // The last race was another game's: its report goes with it.
+    game.raceRecord = RaceRecord{};
+    game.unloadForm(kRaceReportForm);
+    game.screens.main.setEnabled(main_screen::kRaceReport, false);
+    refreshMainScreen(game);
 }
 
 void quit(Game& game) {

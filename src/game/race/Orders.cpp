@@ -4,6 +4,7 @@
 #include "data/Basic.h"
 #include "race/EventCodes.h"
 #include "race/RaceCars.h"
+#include "race/RaceRecording.h"
 #include "race/RadioLines.h"
 
 namespace velora {
@@ -27,6 +28,7 @@ void paceStep(Game& game, int seat, int direction) {
     d.paceLevel = addInt16(d.paceLevel, direction);
     d.straightFactor -= direction * kPaceStepFactor;
     d.cornerFactor -= direction * kPaceStepFactor;
+    recordOrder(game, seat, direction > 0 ? "ペースアップ" : "ペースダウン");
     int16_t& level = seat == 0 ? game.race.orderLevel1 : game.race.orderLevel2;
     level = addInt16(level, direction);
     const int v = level;
@@ -38,6 +40,7 @@ void paceStep(Game& game, int seat, int direction) {
 }
 
 void pitIn(Game& game, int seat) {
+    recordOrder(game, seat, "ピットイン");
     game.race.pitRequest.at(playerCar(game, seat)) = true;
 }
 

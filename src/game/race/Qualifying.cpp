@@ -7,6 +7,7 @@
 #include "race/LapTimeModel.h"
 #include "race/RaceCars.h"
 #include "race/RaceOrder.h"
+#include "race/RaceRecording.h"
 #include "race/RadioLines.h"
 #include "race/TimingBoard.h"
 #include "screens/RaceScreenControls.h"
@@ -108,6 +109,7 @@ void runQualifying(Game& game) {
         s.setVisible(kGapLabel, false);
     }
 
+    recordGrid(game);
     for (int r = 0; r < kCars; ++r) {
         race.totalTime.at(race.order.at(r)) = race.startGap;
         race.startGap += 300;
@@ -116,6 +118,9 @@ void runQualifying(Game& game) {
         s.setText(kCommentary, line);
         game.waitMs(race.stepWait);
     }
+    // After a skip the race runs to its end untouched: no orders.
+    if (game.skippingWaits())
+        return;
     for (const auto& seat : kOrderButtons)
         for (ControlName button : seat)
             s.setEnabled(button, true);

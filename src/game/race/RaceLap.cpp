@@ -8,6 +8,7 @@
 #include "race/LapTimeModel.h"
 #include "race/RaceCars.h"
 #include "race/RaceOrder.h"
+#include "race/RaceRecording.h"
 #include "race/RaceWords.h"
 #include "race/TimingBoard.h"
 
@@ -138,6 +139,8 @@ void presentRank(Game& game, int rank) {
     race.prevTotal.at(c) = static_cast<int32_t>(shownTime);
 
     showBoardRow(game, rank);
+    // What the board shows is what the record keeps: worn tyres may yet fail below.
+    const bool shownRunning = !isRetired(game, c);
     showChangeMark(game, rank);
     race.positionHistory.at(race.lapNo + 1).at(c) = static_cast<int16_t>(rank);
     if (!isRetired(game, c))
@@ -156,6 +159,7 @@ void presentRank(Game& game, int rank) {
     carPanelStep(game, rank);
     race.racePoints.at(c) =
         static_cast<int16_t>(isRetired(game, c) ? 0 : pointsForPosition(rank + 1));
+    recordPresentedCar(game, rank, shownRunning);
 
     if (seat >= 0) {
         s.setText(positionLabel(seat), numberText(rank + 1));

@@ -4,6 +4,7 @@
 #include "data/Basic.h"
 #include "race/Orders.h"
 #include "race/RaceCars.h"
+#include "race/RaceReportScreen.h"
 #include "race/RaceWeekend.h"
 #include "screens/RaceScreenControls.h"
 
@@ -17,6 +18,8 @@ void loadRaceWindow(Game& game) {
     for (const auto& seat : kOrderButtons)
         for (ControlName button : seat)
             s.setEnabled(button, false);
+    s.setEnabled(race_screen::kSkip, false);
+    s.setEnabled(race_screen::kReport, false);
     s.setPicture(race_screen::kAnnouncerPicture, game.picture("ana.gif"));
     s.setPicture(race_screen::kCoursePicture, game.coursePicture(st.round));
     const std::string& country = game.tables.courses.at(st.round).country;
@@ -44,6 +47,8 @@ void registerRaceHandlers(Game& game) {
     game.events.on(kRaceForm, race_screen::kStart, runRaceWeekend);
     game.events.on(kRaceForm, race_screen::kSpeedSlider, changeSpeed);
     game.events.on(kRaceForm, race_screen::kPoints, [](Game& g) { g.showForm(kPointsForm); });
+    game.events.on(kRaceForm, race_screen::kSkip, skipToResult);
+    game.events.on(kRaceForm, race_screen::kReport, openRaceReport);
     // The close box is refused: only the race itself closes this window.
     game.events.refuseCloseBox(kRaceForm);
     registerOrderHandlers(game);

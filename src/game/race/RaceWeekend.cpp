@@ -5,6 +5,7 @@
 #include "race/Qualifying.h"
 #include "race/RaceCars.h"
 #include "race/RaceLap.h"
+#include "race/RaceReportScreen.h"
 #include "race/TimingBoard.h"
 #include "screens/MainScreenControls.h"
 #include "screens/RaceScreenControls.h"
@@ -48,6 +49,19 @@ void prepareWeekend(Game& game) {
     }
     race.orderLevel1 = 0;
     race.orderLevel2 = 0;
+    // The last race's report is gone once the next weekend starts.
+    game.unloadForm(kRaceReportForm);
+    game.raceRecord.start(game.state.round, race.totalLaps);
+    game.screens.main.setEnabled(main_screen::kRaceReport, false);
+}
+
+void skipToResult(Game& game) {
+    ScreenModel& s = game.screens.race;
+    s.setEnabled(race_screen::kSkip, false);
+    for (const auto& seat : kOrderButtons)
+        for (ControlName button : seat)
+            s.setEnabled(button, false);
+    game.skipWaits(true);
 }
 
 void tallyRaceTotals(Game& game) {
@@ -69,6 +83,8 @@ void runRaceWeekend(Game& game) {
     RaceState& race = game.race;
     ScreenModel& s = game.screens.race;
     s.setEnabled(race_screen::kStart, false);
+    s.setEnabled(race_screen::kSkip, true);
+    s.setEnabled(race_screen::kReport, true);
     const CourseRecord& course = game.tables.courses.at(game.state.round);
     race.courseNo = course.courseNo;
     race.carCount = kCars;
@@ -84,11 +100,20 @@ void runRaceWeekend(Game& game) {
     game.waitMs(race.stepWait);
     resetBoardFrame(game);
 
-    for (race.lapNo = 0; race.lapNo <= race.totalLaps - 1; ++race.lapNo)
+    for (race.lapNo = 0; race.lapNo <= race.totalLaps - 1; ++race.lapNo) {
         runRaceLap(game);
+        if (!game.skippingWaits())
+            refreshRaceReport(game);
+    }
+    // A skipped race shows its end as a watched one does, waits and all.
+    game.skipWaits(false);
+    game.raceRecord.finish();
+    refreshRaceReport(game);
+    s.setEnabled(race_screen::kSkip, false);
 
     s.setText(kStatusLabel, "GOAL!");
     tallyRaceTotals(game);
+    game.screens.main.setEnabled(main_screen::kRaceReport, true);
     game.waitMs(5000);
     game.showForm(kMainForm);
     game.unloadForm(kPointsForm);

@@ -9,6 +9,8 @@ class Game;
 void runRaceWeekend(Game& game);
 void prepareWeekend(Game& game);
 void tallyRaceTotals(Game& game);
+// The skip button: the rest of the weekend runs at once, with no more orders.
+void skipToResult(Game& game);
 
 // The wait between display steps at a game speed of -5..5.
 int stepWaitFor(int gameSpeed);

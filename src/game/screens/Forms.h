@@ -1,5 +1,5 @@
 #pragma once
-// The five windows' control lists, and their names as the game knows them.
+// The windows' control lists, and their names as the game knows them.
 #include "screens/ScreenModel.h"
 
 #include <span>
@@ -11,12 +11,14 @@ inline constexpr const char* kMainForm = "Form1";
 inline constexpr const char* kRaceForm = "Form2";
 inline constexpr const char* kSettingsForm = "Form4";
 inline constexpr const char* kPointsForm = "Form5";
+inline constexpr const char* kRaceReportForm = "RaceReport";
 
 std::span<const ControlDef> splashControls();
 std::span<const ControlDef> mainScreenControls();
 std::span<const ControlDef> raceScreenControls();
 std::span<const ControlDef> settingsControls();
 std::span<const ControlDef> pointsControls();
+std::span<const ControlDef> raceReportControls();
 
 // The range of the main screen's car set-up slider.
 inline constexpr int kSetupSliderMin = -10;

@@ -78,6 +78,7 @@ constexpr ControlDef kControls[] = {
     {kDriversStandings, K::Button, "ﾄﾞﾗｲﾊﾞｰｽﾞ"},
     {kOlderSeason, K::Button, "<<"},
     {kNewerSeason, K::Button, ">>"},
+    {kRaceReport, K::Button, "レースレポート"},
     {kTeamRecord, K::Combo, "チーム"},
     {kDriverRecord, K::Combo, "ドライバー"},
     // Present on the window; nothing writes to them (the game plays no sound).

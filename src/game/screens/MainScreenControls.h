@@ -88,6 +88,9 @@ inline constexpr ControlName kNewerSeason{"Command18"};
 inline constexpr ControlName kTeamRecord{"Combo1"};
 inline constexpr ControlName kDriverRecord{"Combo2"};
 
+// The last race's report, until the next weekend starts.
+inline constexpr ControlName kRaceReport{"CommandReport"};
+
 // Present on the window; nothing writes to them (the game plays no sound).
 inline constexpr ControlName kStatusBar{"StatusBar1"};
 inline constexpr ControlName kSoundPlayer{"MMControl1"};

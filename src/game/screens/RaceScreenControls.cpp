@@ -193,6 +193,8 @@ constexpr ControlDef kControls[] = {
     {kBoardTeamEngine[18], K::Label, "--------・--------"},
     {kBoardTeamEngine[19], K::Label, "--------・--------"},
     {kStart, K::Button, "開始"},
+    {kReport, K::Button, "レポート"},
+    {kSkip, K::Button, "結果まで"},
     {kPaceUp[0], K::Button, "ﾍﾟｰｽｱｯﾌﾟ"},
     {kPaceDown[0], K::Button, "ﾍﾟｰｽﾀﾞｳﾝ"},
     {kPitIn[0], K::Button, "ﾋﾟｯﾄｲﾝ"},

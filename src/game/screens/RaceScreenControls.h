@@ -107,6 +107,9 @@ inline constexpr ControlName kBoardTeamEngine[] = {
 // Buttons and the game speed.
 inline constexpr ControlName kStart{"Command2"};
 inline constexpr ControlName kPoints{"Command8"};
+// The race report, live, and the jump to the race's result.
+inline constexpr ControlName kReport{"CommandReport"};
+inline constexpr ControlName kSkip{"CommandSkip"};
 inline constexpr ControlName kSpeedSlider{"Slider1"};
 
 // Sorting lists that are never shown.
