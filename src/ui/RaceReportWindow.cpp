@@ -30,6 +30,12 @@ RaceChart* chartIn(QWidget* frame, RaceChart::Kind kind) {
     return chart;
 }
 
+// The drawing inside a chart's frame: the frame's name and "Drawing".
+QString drawingName(ControlName chart) {
+    return QString::fromUtf8(chart.id.data(), static_cast<qsizetype>(chart.id.size())) +
+           QStringLiteral("Drawing");
+}
+
 } // namespace
 
 const WindowLayout& RaceReportWindow::layout() {
@@ -40,9 +46,9 @@ const WindowLayout& RaceReportWindow::layout() {
 RaceReportWindow::RaceReportWindow(Game& game)
     : FormWindow(game, game.screens.raceReport, layout()), game_(game) {
     lapChart_ = chartIn(control(race_report::kLapChart), RaceChart::Kind::Positions);
-    lapChart_->setObjectName(QStringLiteral("ChartLapsDrawing"));
+    lapChart_->setObjectName(drawingName(race_report::kLapChart));
     timeChart_ = chartIn(control(race_report::kTimeChart), RaceChart::Kind::LapTimes);
-    timeChart_->setObjectName(QStringLiteral("ChartTimesDrawing"));
+    timeChart_->setObjectName(drawingName(race_report::kTimeChart));
     game.screens.raceReport.addObserver(
         [this](const ScreenModel& m, const std::string& control, Change change) {
             // The list is filled line by line: draw once it is whole.
