@@ -9,6 +9,20 @@
 
 namespace velora::test {
 
+// The opening world with the player owning team 0, drivers 0 and 1 racing and
+// driver 20 testing, in the first season at the given round.
+inline void racePlayerTeamZero(Game& game, int16_t round) {
+    TeamRecord& own = game.team(0);
+    own.firstDriver = 0;
+    own.secondDriver = 1;
+    own.testDriver = 20;
+    own.raceEntryFlag = 1;
+    game.state.playerTeam = 0;
+    game.state.round = round;
+    game.state.season = 1;
+    game.state.raceDriverNos = {0, 1, 0};
+}
+
 class RaceFixture : public ::testing::Test {
 protected:
     FakeHost host;
@@ -16,15 +30,7 @@ protected:
 
     void SetUp() override {
         createWorld(game);
-        TeamRecord& own = game.team(0);
-        own.firstDriver = 0;
-        own.secondDriver = 1;
-        own.testDriver = 20;
-        own.raceEntryFlag = 1;
-        game.state.playerTeam = 0;
-        game.state.round = 0;
-        game.state.season = 1;
-        game.state.raceDriverNos = {0, 1, 0};
+        racePlayerTeamZero(game, 0);
         game.race.courseNo = 0;
         game.race.totalLaps = game.tables.courses[0].laps;
         game.race.stepWait = 1200;

@@ -2,6 +2,7 @@
 // same seed and the same orders before the skip give the same classification,
 // points, retirements, money and save file, wherever the skip comes.
 #include "FakeHost.h"
+#include "RaceFixture.h"
 #include "TempFolder.h"
 #include "data/SaveFile.h"
 #include "data/World.h"
@@ -51,15 +52,7 @@ struct Weekend {
     Weekend() {
         Game& g = *game;
         createWorld(g);
-        TeamRecord& own = g.team(0);
-        own.firstDriver = 0;
-        own.secondDriver = 1;
-        own.testDriver = 20;
-        own.raceEntryFlag = 1;
-        g.state.playerTeam = 0;
-        g.state.round = 3;
-        g.state.season = 1;
-        g.state.raceDriverNos = {0, 1, 0};
+        racePlayerTeamZero(g, 3);
         g.state.mainScreenReady = 1;
         g.state.appFolder = folder.path();
         g.showForm(kRaceForm);
