@@ -88,14 +88,8 @@ void drawSuit(QPainter& p, const Person& f, int H) {
     p.setPen(QPen(QColor(10, 10, 16), 1.2));
     p.setBrush(vertical(neck.y(), H, QColor(70, 74, 90), QColor(34, 36, 46)));
     p.drawPath(torso);
-    QPainterPath shirt;
-    shirt.moveTo(neck.x() - 20, neck.y() - 6);
-    shirt.lineTo(neck.x() + 20, neck.y() - 6);
-    shirt.lineTo(neck.x() + 6, H);
-    shirt.lineTo(neck.x() - 6, H);
-    shirt.closeSubpath();
     p.setBrush(QColor(245, 246, 250));
-    p.drawPath(shirt);
+    p.drawPath(shirtFront(neck, neck.y() - 6, 20, 6, H));
     p.setPen(Qt::NoPen);
     p.setBrush(vertical(neck.y(), H, QColor(200, 30, 40), QColor(130, 10, 20)));
     p.drawPolygon(

@@ -70,16 +70,7 @@ QColor carbonFibre() {
 
 // A soft shadow on the ground, squashed flat.
 void drawShadow(QPainter& p) {
-    QRadialGradient g(QPointF(235, 128), 230);
-    g.setColorAt(0, QColor(0, 0, 0, 150));
-    g.setColorAt(1, QColor(0, 0, 0, 0));
-    p.setPen(Qt::NoPen);
-    p.setBrush(g);
-    p.save();
-    p.translate(235, 128);
-    p.scale(1, 0.04);
-    p.drawEllipse(QPointF(0, 0), 232, 232);
-    p.restore();
+    floorShadow(p, QPointF(235, 128), 230, 232, 0.04, 150);
 }
 
 // The rear wing on its pylon, in the team's colours.

@@ -63,6 +63,17 @@ void drawHelmetSide(QPainter& p, QPointF c, double r, QColor main, QColor stripe
     p.restore();
 }
 
+QPainterPath shirtFront(QPointF neck, double top, double topHalfWidth, double bottomHalfWidth,
+                        double H) {
+    QPainterPath front;
+    front.moveTo(neck.x() - topHalfWidth, top);
+    front.lineTo(neck.x() + topHalfWidth, top);
+    front.lineTo(neck.x() + bottomHalfWidth, H);
+    front.lineTo(neck.x() - bottomHalfWidth, H);
+    front.closeSubpath();
+    return front;
+}
+
 QPainterPath torsoShape(QPointF neck, double halfWidth, double H) {
     const double x = neck.x(), y = neck.y();
     QPainterPath t;

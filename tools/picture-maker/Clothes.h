@@ -13,6 +13,10 @@ void drawHelmetSide(QPainter& p, QPointF c, double r, QColor main, QColor stripe
 
 // Shoulders and chest from the neck down past the bottom edge H of the picture.
 QPainterPath torsoShape(QPointF neck, double halfWidth, double H);
+// A shirt or blouse showing down the front of a jacket: `topHalfWidth` either side
+// of the neck at `top`, narrowing to `bottomHalfWidth` at the picture's foot H.
+QPainterPath shirtFront(QPointF neck, double top, double topHalfWidth, double bottomHalfWidth,
+                        double H);
 
 // A driver's overalls in the team's colours, with patches; r picks the flag patch.
 void drawOveralls(QPainter& p, const Person& f, double H, Rng& r);

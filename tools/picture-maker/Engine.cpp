@@ -25,16 +25,7 @@ void drawBackdrop(QPainter& p, int W, int H) {
     bg.setColorAt(1, QColor(16, 18, 24));
     p.fillRect(0, 0, W, H, bg);
     p.fillRect(QRectF(0, 104, W, 20), vertical(104, 124, QColor(40, 42, 50), QColor(20, 20, 26)));
-    QRadialGradient sh(QPointF(110, 108), 100);
-    sh.setColorAt(0, QColor(0, 0, 0, 150));
-    sh.setColorAt(1, QColor(0, 0, 0, 0));
-    p.save();
-    p.translate(110, 108);
-    p.scale(1, 0.08);
-    p.setPen(Qt::NoPen);
-    p.setBrush(sh);
-    p.drawEllipse(QPointF(0, 0), 100, 100);
-    p.restore();
+    floorShadow(p, QPointF(110, 108), 100, 100, 0.08, 150);
 }
 
 // The gearbox casing on the right.

@@ -68,6 +68,20 @@ void softGlow(QPainter& p, QPointF c, double r, QColor color) {
     p.drawEllipse(c, r, r);
 }
 
+void floorShadow(QPainter& p, QPointF centre, double fadeRadius, double radius, double flatness,
+                 int darkness) {
+    QRadialGradient g(centre, fadeRadius);
+    g.setColorAt(0, QColor(0, 0, 0, darkness));
+    g.setColorAt(1, QColor(0, 0, 0, 0));
+    p.save();
+    p.translate(centre);
+    p.scale(1, flatness);
+    p.setPen(Qt::NoPen);
+    p.setBrush(g);
+    p.drawEllipse(QPointF(0, 0), radius, radius);
+    p.restore();
+}
+
 QFont font(const QString& family, double pixels, bool bold, bool italic) {
     QFont f(family);
     f.setPixelSize(int(std::lround(pixels)));

@@ -41,6 +41,11 @@ QColor alpha(QColor c, int a);
 QLinearGradient vertical(double y0, double y1, QColor top, QColor bottom);
 
 void softGlow(QPainter& p, QPointF c, double r, QColor color);
+// A soft shadow on the floor: black at `darkness` alpha fading to nothing over
+// fadeRadius, drawn as a circle of `radius` squashed to `flatness` of its height.
+// The painter's pen and brush are left as they were.
+void floorShadow(QPainter& p, QPointF centre, double fadeRadius, double radius, double flatness,
+                 int darkness);
 
 QFont font(const QString& family, double pixels, bool bold = false, bool italic = false);
 

@@ -77,14 +77,8 @@ void drawBlazer(QPainter& p, const Person& f, int H) {
     p.setPen(QPen(QColor(20, 30, 70), 1.2));
     p.setBrush(vertical(neck.y(), H, QColor(50, 70, 140), QColor(26, 36, 84)));
     p.drawPath(torso);
-    QPainterPath blouse;
-    blouse.moveTo(neck.x() - 18, neck.y() - 2);
-    blouse.lineTo(neck.x() + 18, neck.y() - 2);
-    blouse.lineTo(neck.x() + 4, H);
-    blouse.lineTo(neck.x() - 4, H);
-    blouse.closeSubpath();
     p.setBrush(QColor(250, 250, 252));
-    p.drawPath(blouse);
+    p.drawPath(shirtFront(neck, neck.y() - 2, 18, 4, H));
     p.setPen(QPen(QColor(30, 40, 90), 2));
     p.drawLine(QPointF(neck.x() - 18, neck.y() - 2), QPointF(neck.x() - 4, H));
     p.drawLine(QPointF(neck.x() + 18, neck.y() - 2), QPointF(neck.x() + 4, H));

@@ -93,16 +93,7 @@ void drawTyreStack(QPainter& p) {
 }
 
 void drawFloorShadow(QPainter& p) {
-    QRadialGradient shadow(QPointF(255, 234), 240);
-    shadow.setColorAt(0, QColor(0, 0, 0, 170));
-    shadow.setColorAt(1, QColor(0, 0, 0, 0));
-    p.save();
-    p.translate(255, 234);
-    p.scale(1, 0.05);
-    p.setPen(Qt::NoPen);
-    p.setBrush(shadow);
-    p.drawEllipse(QPointF(0, 0), 250, 250);
-    p.restore();
+    floorShadow(p, QPointF(255, 234), 240, 250, 0.05, 170);
 }
 
 // Tyres showing under the hem.
