@@ -79,12 +79,7 @@ void drawRearWing(QPainter& p, const Livery& lv) {
     p.setPen(Qt::NoPen);
     p.setBrush(carbon);
     p.drawRect(QRectF(38, 44, 6, 52));
-    QPainterPath endplate;
-    endplate.moveTo(6, 24);
-    endplate.lineTo(50, 22);
-    endplate.lineTo(52, 70);
-    endplate.lineTo(14, 84);
-    endplate.closeSubpath();
+    QPainterPath endplate = polyPath({{6, 24}, {50, 22}, {52, 70}, {14, 84}}, true);
     p.setBrush(vertical(22, 84, lv.primary.lighter(115), lv.primary.darker(140)));
     p.drawPath(endplate);
     p.setBrush(lv.secondary);
@@ -149,12 +144,7 @@ void drawLiveryShapes(QPainter& p, const Livery& lv, const QPainterPath& body) {
     p.save();
     p.setClipPath(body);
     p.setPen(Qt::NoPen);
-    QPainterPath sweep;
-    sweep.moveTo(330, 30);
-    sweep.lineTo(372, 30);
-    sweep.lineTo(452, 130);
-    sweep.lineTo(410, 130);
-    sweep.closeSubpath();
+    QPainterPath sweep = polyPath({{330, 30}, {372, 30}, {452, 130}, {410, 130}}, true);
     p.setBrush(lv.secondary);
     p.drawPath(sweep);
     p.setBrush(lv.accent);

@@ -65,13 +65,11 @@ void drawHelmetSide(QPainter& p, QPointF c, double r, QColor main, QColor stripe
 
 QPainterPath shirtFront(QPointF neck, double top, double topHalfWidth, double bottomHalfWidth,
                         double H) {
-    QPainterPath front;
-    front.moveTo(neck.x() - topHalfWidth, top);
-    front.lineTo(neck.x() + topHalfWidth, top);
-    front.lineTo(neck.x() + bottomHalfWidth, H);
-    front.lineTo(neck.x() - bottomHalfWidth, H);
-    front.closeSubpath();
-    return front;
+    return polyPath({{neck.x() - topHalfWidth, top},
+                     {neck.x() + topHalfWidth, top},
+                     {neck.x() + bottomHalfWidth, H},
+                     {neck.x() - bottomHalfWidth, H}},
+                    true);
 }
 
 QPainterPath torsoShape(QPointF neck, double halfWidth, double H) {

@@ -38,14 +38,8 @@ void drawGearbox(QPainter& p) {
 // The cylinder block with its ribs.
 void drawBlock(QPainter& p) {
     const QColor metalDark(52, 56, 64);
-    QPainterPath block;
-    block.moveTo(26, 104);
-    block.lineTo(22, 60);
-    block.lineTo(40, 42);
-    block.lineTo(160, 42);
-    block.lineTo(168, 60);
-    block.lineTo(164, 104);
-    block.closeSubpath();
+    QPainterPath block =
+        polyPath({{26, 104}, {22, 60}, {40, 42}, {160, 42}, {168, 60}, {164, 104}}, true);
     p.setBrush(vertical(42, 104, QColor(150, 154, 162), metalDark));
     p.drawPath(block);
     p.setPen(QPen(QColor(30, 32, 36, 160), 1));
@@ -55,12 +49,7 @@ void drawBlock(QPainter& p) {
 
 // The cam cover in red with the maker's name.
 void drawCamCover(QPainter& p) {
-    QPainterPath cam;
-    cam.moveTo(34, 44);
-    cam.lineTo(48, 28);
-    cam.lineTo(150, 28);
-    cam.lineTo(158, 44);
-    cam.closeSubpath();
+    QPainterPath cam = polyPath({{34, 44}, {48, 28}, {150, 28}, {158, 44}}, true);
     p.setPen(QPen(QColor(60, 0, 0), 1));
     p.setBrush(vertical(28, 44, QColor(240, 60, 50), QColor(150, 10, 10)));
     p.drawPath(cam);
