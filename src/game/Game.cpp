@@ -90,7 +90,11 @@ void Game::loadForm(std::string_view form) {
 
 void Game::showForm(std::string_view form) {
     loadForm(form);
-    screens.byName(form).setShown(true);
+    ScreenModel& screen = screens.byName(form);
+    if (screen.shown())
+        screen.bringToFront();
+    else
+        screen.setShown(true);
 }
 
 void Game::unloadForm(std::string_view form) {

@@ -47,7 +47,7 @@ FormWindow::FormWindow(Game& game, ScreenModel& model, const WindowLayout& layou
     syncAll();
     model_.addObserver([this](const ScreenModel&, const std::string& control, Change change) {
         if (change == Change::WindowShown || change == Change::WindowCaption ||
-            change == Change::WindowPosition)
+            change == Change::WindowPosition || change == Change::WindowToFront)
             syncWindow(change);
         else
             sync(control, change);
@@ -192,6 +192,9 @@ void FormWindow::syncWindow(Change change) {
         const QPoint place = placeInside(modelPlace(), size(), availableArea(modelPlace()));
         if (place != pos())
             move(place);
+    } else if (change == Change::WindowToFront && isVisible()) {
+        raise();
+        activateWindow();
     }
     // Showing and hiding is the window manager's work.
 }

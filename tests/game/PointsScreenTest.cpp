@@ -1,6 +1,9 @@
 // The points window places itself beside the main window's stored place.
 #include "RaceFixture.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace velora::test {
 namespace {
 
@@ -20,6 +23,25 @@ TEST(PointsWindow, OpensTwoHundredTwipsBelowAndRightOfTheMainWindow) {
         EXPECT_EQ(game.screens.points.text("Label1"), "ドライバーズ");
         EXPECT_EQ(game.screens.points.text("Label300"), "コンストラクターズ");
     }
+}
+
+// Its button pressed while it lies behind the main window, the open window is
+// brought to the front instead of being shown (or loaded) again.
+TEST(PointsWindow, AskedForAgainItComesToTheFront) {
+    FakeHost host;
+    Game game(host);
+    std::vector<Change> changes;
+    game.screens.points.addObserver(
+        [&changes](const ScreenModel&, const std::string& control, Change change) {
+            if (control.empty())
+                changes.push_back(change);
+        });
+    game.showForm(kPointsForm);
+    ASSERT_EQ(std::count(changes.begin(), changes.end(), Change::WindowShown), 1);
+    changes.clear();
+    game.showForm(kPointsForm);
+    EXPECT_EQ(changes, std::vector<Change>{Change::WindowToFront});
+    EXPECT_TRUE(game.screens.points.shown());
 }
 
 } // namespace

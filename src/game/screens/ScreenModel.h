@@ -58,7 +58,8 @@ enum class Change {
     WindowShown,
     WindowCaption,
     WindowPosition,
-    Reset // the control is back to its declared caption and defaults
+    WindowToFront, // a shown window asked for again: it comes in front of the others
+    Reset          // the control is back to its declared caption and defaults
 };
 
 class ScreenModel {
@@ -96,6 +97,9 @@ public:
     // The window itself.
     bool shown() const { return shown_; }
     void setShown(bool shown);
+    // Asks the view to put the shown window in front, as when its button is pressed
+    // while it lies behind another window.
+    void bringToFront() { notify({}, Change::WindowToFront); }
     const std::string& caption() const { return caption_; }
     void setCaption(const std::string& caption);
     int top() const { return top_; } // twips
