@@ -24,7 +24,7 @@ ScreenModel& Screens::byName(std::string_view form) {
     throw std::out_of_range("no window " + std::string(form));
 }
 
-Game::Game(Host& h, uint32_t seed) : host(h), random(seed) {
+Game::Game(Host& h, uint32_t seed) : GameWorld(seed), host(h) {
     registerGameHandlers(*this);
 }
 
@@ -54,14 +54,6 @@ double Game::clockSeconds() {
     // that had waited gives the very same seconds, to the last bit the seed reads.
     const double hostMs = std::round(hostSeconds * 1000.0);
     return (hostMs + static_cast<double>(skippedMs_)) / 1000.0;
-}
-
-int Game::engineOf(int teamIndex) const {
-    return toInt16(tables.teams.at(teamIndex).engineHistory[0]);
-}
-
-int Game::tyreOf(int teamIndex) const {
-    return toInt16(tables.teams.at(teamIndex).tyreMaker);
 }
 
 std::string Game::picture(const std::string& file) const {

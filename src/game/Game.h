@@ -1,16 +1,13 @@
 #pragma once
-// One running game: the tables, the season's globals, the windows' models and
-// variables, the random generator and the host. Every rule takes a Game&; there
+// One running game: the world (tables, the season's globals, the random generator,
+// the race arrays), the windows' models and variables, and the host. Every rule takes a Game&; there
 // are no globals.
 #include "EventTable.h"
+#include "GameWorld.h"
 #include "Host.h"
-#include "data/GameState.h"
-#include "data/Random.h"
 #include "data/SettingsVars.h"
-#include "data/Tables.h"
 #include "management/MainScreenVars.h"
 #include "race/RaceRecord.h"
-#include "race/RaceState.h"
 #include "screens/Forms.h"
 #include "season/StepTable.h"
 
@@ -34,20 +31,16 @@ struct Screens {
     }
 };
 
-class Game {
+class Game : public GameWorld {
 public:
     explicit Game(Host& host, uint32_t seed = 0x50000);
     Game(const Game&) = delete;
     Game& operator=(const Game&) = delete;
 
     Host& host;
-    Tables tables;
-    GameState state;
-    Random random;
     Screens screens;
     MainScreenVars mainVars;
     SettingsVars settingsVars;
-    RaceState race;
     RaceRecord raceRecord; // the weekend's race, for the report; never saved
     EventTable events;
     StepTable steps;
@@ -65,12 +58,6 @@ public:
     double clockSeconds();
     bool ask(const std::string& question) { return host.askYesNo(question); }
 
-    TeamRecord& team(int index) { return tables.teams.at(index); }
-    DriverRecord& driver(int index) { return tables.drivers.at(index); }
-    TeamRecord& playerTeam() { return team(state.playerTeam); }
-    // A team's current engine and tyre makers (their indices are held as doubles).
-    int engineOf(int teamIndex) const;
-    int tyreOf(int teamIndex) const;
     // Full path of a picture file in the pic folder beside the program.
     std::string picture(const std::string& file) const;
     std::string teamPicture(int teamIndex) const;

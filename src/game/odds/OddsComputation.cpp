@@ -1,0 +1,148 @@
+#include "odds/OddsComputation.h"
+
+#include "GameWorld.h"
+#include "data/SaveCodec.h"
+#include "odds/FinalStandings.h"
+#include "odds/RestOfSeason.h"
+#include "odds/SimulationClock.h"
+
+#include <algorithm>
+#include <functional>
+#include <mutex>
+
+namespace velora {
+
+struct OddsComputation::Shared {
+    std::atomic<bool> cancelled{false};
+    std::atomic<int> done{0};
+    std::atomic<bool> finished{false};
+    int wanted = 0;
+    std::mutex mutex;
+    std::optional<TitleOdds> result;
+};
+
+namespace {
+
+// Simulation i of a computation: its own copy of the world, its own generators.
+SeasonOutcome simulateSeason(const GameWorld& start, uint64_t masterSeed, int i) {
+    uint64_t seedState = masterSeed ^ (0xD1B54A32D192ED03ULL * static_cast<uint64_t>(i + 1));
+    SimulationClock clock(splitMix64(seedState));
+    GameWorld world = start;
+    world.random = Random(static_cast<uint32_t>(clock.nextSeed() & 0xFFFFFF));
+    playRestOfSeason(world, clock);
+    return outcomeOf(world);
+}
+
+int threadCount(const OddsSettings& settings) {
+    if (settings.threads > 0)
+        return settings.threads;
+    return static_cast<int>(std::max(1U, std::thread::hardware_concurrency()));
+}
+
+// Runs the simulations on the threads, each taking the next one not yet taken.
+// False when cancelled before all were run.
+bool runSimulations(const GameWorld& world, const OddsSettings& settings,
+                    std::vector<SeasonOutcome>& outcomes, std::atomic<bool>& cancelled,
+                    std::atomic<int>& done) {
+    std::atomic<int> next{0};
+    auto work = [&] {
+        for (int i = next++; i < settings.simulations && !cancelled; i = next++) {
+            outcomes[static_cast<size_t>(i)] = simulateSeason(world, settings.seed, i);
+            ++done;
+        }
+    };
+    std::vector<std::thread> threads;
+    const int n = std::min(threadCount(settings), std::max(1, settings.simulations));
+    for (int t = 1; t < n; ++t)
+        threads.emplace_back(work);
+    work();
+    for (std::thread& t : threads)
+        t.join();
+    return !cancelled;
+}
+
+std::optional<TitleOdds> computeOdds(const GameWorld& world, const OddsSettings& settings,
+                                     std::atomic<bool>& cancelled, std::atomic<int>& done) {
+    const int rounds = remainingRounds(world);
+    // With no race left the standings are final: one look at them is enough.
+    const int runs = rounds == 0 ? 1 : std::max(1, settings.simulations);
+    OddsSettings used = settings;
+    used.simulations = runs;
+    std::vector<SeasonOutcome> outcomes(static_cast<size_t>(runs));
+    if (!runSimulations(world, used, outcomes, cancelled, done))
+        return std::nullopt;
+    return summariseOutcomes(world, outcomes, rounds);
+}
+
+} // namespace
+
+TitleOdds computeTitleOdds(const GameWorld& world, const OddsSettings& settings) {
+    std::atomic<bool> cancelled{false};
+    std::atomic<int> done{0};
+    return *computeOdds(world, settings, cancelled, done);
+}
+
+uint64_t oddsWorldKey(const GameWorld& world) {
+    // Everything a season plays on is saved, so the saved lines stand for the world.
+    uint64_t key = 1469598103934665603ULL;
+    for (const std::string& line : saveFileLines(world.tables, world.state)) {
+        key = (key ^ std::hash<std::string>{}(line)) * 1099511628211ULL;
+    }
+    return key;
+}
+
+OddsComputation::~OddsComputation() {
+    cancel();
+    wait();
+}
+
+void OddsComputation::start(const GameWorld& world, const OddsSettings& settings) {
+    cancel();
+    wait();
+    auto shared = std::make_shared<Shared>();
+    shared->wanted = remainingRounds(world) == 0 ? 1 : std::max(1, settings.simulations);
+    shared_ = shared;
+    worker_ = std::thread([shared, copy = GameWorld(world), settings] {
+        std::optional<TitleOdds> odds =
+            computeOdds(copy, settings, shared->cancelled, shared->done);
+        {
+            std::lock_guard lock(shared->mutex);
+            shared->result = std::move(odds);
+        }
+        shared->finished = true;
+    });
+}
+
+bool OddsComputation::running() const {
+    return shared_ && !shared_->finished;
+}
+
+int OddsComputation::simulationsDone() const {
+    return shared_ ? shared_->done.load() : 0;
+}
+
+int OddsComputation::simulationsWanted() const {
+    return shared_ ? shared_->wanted : 0;
+}
+
+void OddsComputation::cancel() {
+    if (shared_)
+        shared_->cancelled = true;
+}
+
+void OddsComputation::wait() {
+    if (worker_.joinable())
+        worker_.join();
+}
+
+std::optional<TitleOdds> OddsComputation::takeResult() {
+    if (!shared_ || !shared_->finished)
+        return std::nullopt;
+    wait();
+    std::lock_guard lock(shared_->mutex);
+    std::optional<TitleOdds> result = std::move(shared_->result);
+    shared_->result.reset();
+    return result;
+}
+
+} // namespace velora
