@@ -74,16 +74,21 @@ void syncEntries(Widget* widget, const Control& c, TextAt textAt) {
     }
 }
 
-// The marked entries (the player's own lines) stand out in amber, in bold.
+// The marked entries (the player's own lines) stand out in amber, in bold; the others
+// keep the list's own type and colours.
 void syncMarks(QListWidget* list, const Control& c) {
     for (int i = 0; i < list->count(); ++i) {
         QListWidgetItem* item = list->item(i);
-        const bool marked = std::binary_search(c.markedItems.begin(), c.markedItems.end(), i);
-        QFont font = list->font();
-        font.setBold(marked);
-        item->setFont(font);
-        item->setBackground(marked ? QBrush(QColor(0x4a, 0x3a, 0x0c)) : QBrush());
-        item->setForeground(marked ? QBrush(QColor(0xff, 0xe8, 0xa3)) : QBrush());
+        if (!std::binary_search(c.markedItems.begin(), c.markedItems.end(), i)) {
+            for (int role : {Qt::FontRole, Qt::BackgroundRole, Qt::ForegroundRole})
+                item->setData(role, QVariant());
+            continue;
+        }
+        QFont bold = list->font();
+        bold.setBold(true);
+        item->setFont(bold);
+        item->setBackground(QColor(0x4a, 0x3a, 0x0c));
+        item->setForeground(QColor(0xff, 0xe8, 0xa3));
     }
 }
 

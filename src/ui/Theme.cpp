@@ -37,7 +37,7 @@ QListWidget:disabled, QComboBox:disabled, QLineEdit:disabled { color: #b4bdcc; }
 QComboBox QAbstractItemView { background: #0c1628; color: #e9eef7; selection-background-color: #2d4a78; }
 QLabel:disabled { color: #b4bdcc; }
 QProgressBar { background: #0c1628; border: 1px solid #46648f; border-radius: 3px; color: #e9eef7; text-align: center; }
-QProgressBar::chunk { background: #2f6fb5; border-radius: 2px; }
+QProgressBar::chunk { background: #2a62a2; border-radius: 2px; }
 QDialog#question { background: #17243b; border: 2px solid #c9b458; }
 QDialog#question QLabel { color: #ffffff; }
 QDialog#question QPushButton { padding: 5px 16px; }

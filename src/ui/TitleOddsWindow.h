@@ -16,6 +16,9 @@ public:
     // Whether the window is polling for odds still being worked out.
     bool polling() const { return poll_.isActive(); }
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
     void followComputation();
     void poll();
