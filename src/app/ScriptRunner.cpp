@@ -343,6 +343,10 @@ void ScriptRunner::show(const Command& c) {
     const std::string target = c.form + "." + c.control;
     bool isList = shown.kind == ControlKind::List || shown.kind == ControlKind::SortedList ||
                   shown.kind == ControlKind::Combo;
+    if (shown.kind == ControlKind::Progress) {
+        out_ << target << " = " << shown.value << "%\n";
+        return;
+    }
     if (!isList) {
         out_ << target << " = " << escaped(shown.text) << '\n';
         return;
