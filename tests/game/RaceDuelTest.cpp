@@ -2,6 +2,7 @@
 #include "RaceFixture.h"
 #include "race/Duels.h"
 #include "race/RaceLap.h"
+#include "race/WatchedRace.h"
 
 namespace velora::test {
 namespace {
@@ -49,7 +50,7 @@ TEST_F(RaceDuel, EqualValuesGoToTheAttacker) {
         game.driver(kDefender).battleRating = c.defenderRating;
         queueDraw(game, c.u1);
         queueDraw(game, c.u2);
-        positionDuel(game, 3);
+        positionDuel(WatchedRace(game).run(), 3);
         EXPECT_EQ(game.race.orderTime[3], c.defenderTime);
         EXPECT_EQ(game.race.orderTime[2], "5002000");
         EXPECT_EQ(game.race.eventCode[kAttacker], c.attackerCode);
@@ -73,7 +74,7 @@ TEST_F(RaceDuel, NoDuelInThePitsOutOfTheRaceOrWithoutAPass) {
         game.race.carState.fill(0);
         change();
         queueDraw(game, 0.75f, 2);
-        positionDuel(game, 3);
+        positionDuel(WatchedRace(game).run(), 3);
         EXPECT_EQ(game.race.orderTime[3], "5002400");
         EXPECT_EQ(game.race.eventCode[kDefender], 0);
         EXPECT_EQ(game.random.draw(), 0.75f) << "no draw taken";
@@ -89,7 +90,7 @@ TEST_F(RaceDuel, HeldAttackerIsShownBehindAfterTheSecondSortWithTotalsUntouched)
     game.race.totalTime[4] = 5002900; // car 4 is faster than car 3 at 5003000 on time
     game.driver(3).battleRating = 900;
     queueDraw(game, 0.5f, 2);
-    orderingPhase(game);
+    orderingPhase(WatchedRace(game).run());
     EXPECT_EQ(game.race.order[3], 3);
     EXPECT_EQ(game.race.order[4], 4);
     EXPECT_EQ(game.race.orderTime[3], "5002400"); // 500 ms ahead of the attacker's time
@@ -139,7 +140,7 @@ TEST_F(RaceDuel, TheDuelsOutcomeReachesTheBoardAndTheCommentary) {
         queueDraw(game, 0.99f, 6 * 20); // no failures
         queueDraw(game, 0.0f, 20);      // every lap 85 s
         queueDraw(game, 0.5f, 2);       // the duel's two draws
-        runRaceLap(game);
+        runRaceLap(WatchedRace(game).run());
         ASSERT_EQ(commentary.size(), 20u);
         EXPECT_EQ(game.race.order[3], c.carAtRank3);
         EXPECT_EQ(commentary[3], c.line3);
@@ -156,7 +157,7 @@ TEST_F(RaceDuel, EqualTotalsPutTheLowerCarNumberAheadAndRetiredCarsLast) {
     }
     game.race.carState[1] = 2, game.race.totalTime[1] = 9000000;
     game.race.carState[0] = 1, game.race.totalTime[0] = 9000000;
-    orderingPhase(game);
+    orderingPhase(WatchedRace(game).run());
     EXPECT_EQ(game.race.order[0], 2);
     EXPECT_EQ(game.race.order[17], 19);
     EXPECT_EQ(game.race.order[18], 0);

@@ -3,6 +3,7 @@
 #include "race/Qualifying.h"
 #include "race/RaceWeekend.h"
 #include "race/RadioLines.h"
+#include "race/WatchedRace.h"
 
 namespace velora::test {
 namespace {
@@ -25,7 +26,9 @@ protected:
                 radio1.push_back(game.screens.race.text("Label5(1)"));
                 gaps.push_back(game.screens.race.text("Label1(1)"));
             };
-        runQualifying(game);
+        WatchedRace watched(game);
+        runQualifying(watched.run());
+        watched.raceStarts(); // the countdown, then "START!"
     }
 };
 
@@ -60,7 +63,7 @@ TEST_F(RaceQualifying, PresentsEverySlotThenCountsDown) {
     EXPECT_EQ(gaps[1], "+ 0.125\n(+ 0.125)");
     EXPECT_EQ(gaps[2], "+ 1.750\n(+ 1.875)");
     EXPECT_EQ(gaps[3], "+ 0.000\n(+ 1.875)");
-    ASSERT_EQ(host.waits.size(), 25u);
+    ASSERT_EQ(host.waits.size(), 26u);
     for (long w : host.waits)
         EXPECT_EQ(w, 1200);
     const std::vector<std::string> countdown(commentary.begin() + 20, commentary.end());

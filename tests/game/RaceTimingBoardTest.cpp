@@ -3,6 +3,7 @@
 #include "RaceFixture.h"
 #include "race/RaceWeekend.h"
 #include "race/TimingBoard.h"
+#include "race/WatchedRace.h"
 
 namespace velora::test {
 namespace {

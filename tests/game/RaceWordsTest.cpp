@@ -4,6 +4,7 @@
 #include "race/Commentary.h"
 #include "race/RaceLap.h"
 #include "race/RadioLines.h"
+#include "race/WatchedRace.h"
 
 namespace velora::test {
 namespace {
@@ -144,7 +145,7 @@ protected:
             commentary.push_back(game.screens.race.text("Label13"));
             radio1.push_back(game.screens.race.text("Label5(1)"));
         };
-        presentRank(game, rank);
+        placeCar(WatchedRace(game).run(), rank);
         return radio1.empty() ? "" : radio1.back();
     }
 };

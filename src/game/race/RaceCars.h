@@ -7,20 +7,20 @@
 
 namespace velora {
 
-class Game;
+struct GameWorld;
 struct DriverRecord;
 struct TeamRecord;
 
-int teamOfCar(const Game& game, int car); // the driver's current team
-const std::string& driverName(const Game& game, int car);
-const std::string& teamName(const Game& game, int car);
-std::string teamAndEngine(const Game& game, int car); // "TEAM.ENGINE"
+int teamOfCar(const GameWorld& world, int car); // the driver's current team
+const std::string& driverName(const GameWorld& world, int car);
+const std::string& teamName(const GameWorld& world, int car);
+std::string teamAndEngine(const GameWorld& world, int car); // "TEAM.ENGINE"
 
 // 0 for the player team's first driver, 1 for the second, -1 for any other car.
-int playerSeat(const Game& game, int car);
+int playerSeat(const GameWorld& world, int car);
 // The car of the player's seat 0 or 1.
-int playerCar(const Game& game, int seat);
-bool isRetired(const Game& game, int car);
+int playerCar(const GameWorld& world, int seat);
+bool isRetired(const GameWorld& world, int car);
 
 // The radio line and the position of the player's seat.
 ControlName radioLabel(int seat);
