@@ -16,11 +16,11 @@ protected:
         game.race.lapNo = 3;
         for (int r = 0; r < 20; ++r) {
             game.race.order[r] = static_cast<int16_t>(r);
-            game.race.orderTime[r] = std::to_string(5000000 + 1000 * r);
+            game.race.orderTime[r] = static_cast<double>(5000000 + 1000 * r);
             game.race.positionHistory[3][r] = static_cast<int16_t>(r);
         }
-        game.race.order[2] = kAttacker, game.race.orderTime[2] = "5002000";
-        game.race.order[3] = kDefender, game.race.orderTime[3] = "5002400";
+        game.race.order[2] = kAttacker, game.race.orderTime[2] = 5002000;
+        game.race.order[3] = kDefender, game.race.orderTime[3] = 5002400;
         game.race.order[6] = 2, game.race.order[9] = 3;
         game.race.positionHistory[3][kAttacker] = 4;
         game.race.positionHistory[3][kDefender] = 3;
@@ -31,16 +31,16 @@ struct DuelCase {
     const char* what;
     double attackerRating, defenderRating;
     float u1, u2;
-    const char* defenderTime;
+    double defenderTime;
     int attackerCode, defenderCode;
 };
 
 TEST_F(RaceDuel, EqualValuesGoToTheAttacker) {
     const DuelCase cases[] = {
-        {"attacker stronger", 801, 800, 0.25f, 0.25f, "5002250", 0, 150},
-        {"equal values", 800, 800, 0.5f, 0.5f, "5002500", 0, 150},
-        {"defender holds", 800, 800, 0.5f, 0.25f, "5001500", 130, 0},
-        {"rating beats the draws", 800, 801, 0.0f, 0.99f, "5002000", 130, 0},
+        {"attacker stronger", 801, 800, 0.25f, 0.25f, 5002250, 0, 150},
+        {"equal values", 800, 800, 0.5f, 0.5f, 5002500, 0, 150},
+        {"defender holds", 800, 800, 0.5f, 0.25f, 5001500, 130, 0},
+        {"rating beats the draws", 800, 801, 0.0f, 0.99f, 5002000, 130, 0},
     };
     for (const DuelCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -52,7 +52,7 @@ TEST_F(RaceDuel, EqualValuesGoToTheAttacker) {
         queueDraw(game, c.u2);
         positionDuel(WatchedRace(game).run(), 3);
         EXPECT_EQ(game.race.orderTime[3], c.defenderTime);
-        EXPECT_EQ(game.race.orderTime[2], "5002000");
+        EXPECT_EQ(game.race.orderTime[2], 5002000);
         EXPECT_EQ(game.race.eventCode[kAttacker], c.attackerCode);
         EXPECT_EQ(game.race.eventCode[kDefender], c.defenderCode);
     }
@@ -75,7 +75,7 @@ TEST_F(RaceDuel, NoDuelInThePitsOutOfTheRaceOrWithoutAPass) {
         change();
         queueDraw(game, 0.75f, 2);
         positionDuel(WatchedRace(game).run(), 3);
-        EXPECT_EQ(game.race.orderTime[3], "5002400");
+        EXPECT_EQ(game.race.orderTime[3], 5002400);
         EXPECT_EQ(game.race.eventCode[kDefender], 0);
         EXPECT_EQ(game.random.draw(), 0.75f) << "no draw taken";
     }
@@ -93,8 +93,8 @@ TEST_F(RaceDuel, HeldAttackerIsShownBehindAfterTheSecondSortWithTotalsUntouched)
     orderingPhase(WatchedRace(game).run());
     EXPECT_EQ(game.race.order[3], 3);
     EXPECT_EQ(game.race.order[4], 4);
-    EXPECT_EQ(game.race.orderTime[3], "5002400"); // 500 ms ahead of the attacker's time
-    EXPECT_EQ(game.race.orderTime[4], "5002900");
+    EXPECT_EQ(game.race.orderTime[3], 5002400); // 500 ms ahead of the attacker's time
+    EXPECT_EQ(game.race.orderTime[4], 5002900);
     EXPECT_EQ(game.race.eventCode[4], 130);
     EXPECT_EQ(game.race.totalTime[3], 5003000);
 }

@@ -129,7 +129,7 @@ TEST_F(RaceLap, TimingChargesTheStopAndFixesRetiredTotals) {
     EXPECT_EQ(game.race.tyreWear[2], 0);
     EXPECT_EQ(game.race.pitCount[5], 0);
     EXPECT_EQ(game.race.pitRequest[5], 1);
-    EXPECT_EQ(game.race.lapTimeText[4], "85500");
+    EXPECT_EQ(lapTimeText(game.race, 4), "85500");
 }
 
 TEST(RacePoints, ByPosition) {

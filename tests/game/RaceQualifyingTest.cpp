@@ -1,6 +1,7 @@
 // Qualifying: the grid from one timed lap per car, its presentation and the start.
 #include "RaceFixture.h"
 #include "race/Qualifying.h"
+#include "race/RaceOrder.h"
 #include "race/RaceWeekend.h"
 #include "race/RadioLines.h"
 #include "race/WatchedRace.h"
@@ -45,11 +46,11 @@ TEST_F(RaceQualifying, EqualTimesPutTheLowerCarNumberFirst) {
         EXPECT_EQ(game.race.positionHistory[0][grid[r]], r);
         EXPECT_EQ(game.race.totalTime[grid[r]], 300 * r); // grid offsets by slot
     }
-    EXPECT_EQ(game.race.orderKey[0], "008500002");
-    EXPECT_EQ(game.race.orderTime[1], "0085000");
-    EXPECT_EQ(game.race.orderKey[2], "008600000");
+    EXPECT_EQ(orderKeyText(game.race, 0), "008500002");
+    EXPECT_EQ(orderTimeOf(game.race, 1), 85000);
+    EXPECT_EQ(orderKeyText(game.race, 2), "008600000");
     EXPECT_EQ(game.race.startGap, 6000);
-    EXPECT_EQ(game.race.lapTimeText[0], "86000");
+    EXPECT_EQ(lapTimeText(game.race, 0), "86000");
 }
 
 TEST_F(RaceQualifying, PresentsEverySlotThenCountsDown) {

@@ -6,6 +6,8 @@
 #include "race/RaceWeekend.h"
 #include "screens/RaceScreenControls.h"
 
+#include <optional>
+
 namespace velora::test {
 namespace {
 
@@ -13,9 +15,19 @@ namespace {
 // race nobody watches can be given the very same readings.
 constexpr double kStillSeconds = 40000.125;
 
+// Keeps the world as it stands in the pause after "GOAL!", once the totals are in:
+// the way back to the management screen moves on to the results' own steps.
 class StillClockHost : public FakeHost {
 public:
+    Game* game = nullptr;
+    std::optional<GameWorld> atGoal;
     double secondsSinceMidnight() override { return kStillSeconds; }
+    void waitMs(long ms) override {
+        FakeHost::waitMs(ms);
+        if (ms == kGoalPauseMs && game)
+            atGoal = *game;
+    }
+    static constexpr long kGoalPauseMs = 5000;
 };
 
 class StillClock : public DrawClock {
@@ -39,29 +51,32 @@ TEST_P(SilentRace, EndsAsTheWatchedRaceDoes) {
     planStops(game, game, game.playerTeam());
     GameWorld silent = game;
 
+    host.game = &game;
     game.showForm(kRaceForm);
     ASSERT_TRUE(game.click(kRaceForm, race_screen::kStart));
+    ASSERT_TRUE(host.atGoal.has_value());
+    const GameWorld& watchedWorld = *host.atGoal;
     StillClock clock;
     RaceObserver nobody;
     RaceRun run{silent, clock, nobody};
     runRace(run);
 
-    const RaceState& watched = game.race;
+    const RaceState& watched = watchedWorld.race;
     EXPECT_EQ(silent.race.order, watched.order);
     EXPECT_EQ(silent.race.totalTime, watched.totalTime);
     EXPECT_EQ(silent.race.pitCount, watched.pitCount);
     EXPECT_EQ(silent.race.carState, watched.carState);
     EXPECT_EQ(silent.race.racePoints, watched.racePoints);
     EXPECT_EQ(silent.race.positionHistory, watched.positionHistory);
-    EXPECT_EQ(silent.state.retireCause, game.state.retireCause);
-    EXPECT_EQ(silent.state.racePoints1, game.state.racePoints1);
-    EXPECT_EQ(silent.state.racePoints2, game.state.racePoints2);
-    EXPECT_EQ(silent.random.state(), game.random.state());
+    EXPECT_EQ(silent.state.retireCause, watchedWorld.state.retireCause);
+    EXPECT_EQ(silent.state.racePoints1, watchedWorld.state.racePoints1);
+    EXPECT_EQ(silent.state.racePoints2, watchedWorld.state.racePoints2);
+    EXPECT_EQ(silent.random.state(), watchedWorld.random.state());
     for (int d = 0; d < kDrivers; ++d)
-        EXPECT_EQ(silent.driver(d).pointsHistory[0], game.driver(d).pointsHistory[0]) << d;
+        EXPECT_EQ(silent.driver(d).pointsHistory[0], watchedWorld.driver(d).pointsHistory[0]) << d;
     for (int t = 0; t < kTeams; ++t)
-        EXPECT_EQ(silent.team(t).pointsHistory[0], game.team(t).pointsHistory[0]) << t;
-    const CourseRecord& course = game.tables.courses.at(watched.courseNo);
+        EXPECT_EQ(silent.team(t).pointsHistory[0], watchedWorld.team(t).pointsHistory[0]) << t;
+    const CourseRecord& course = watchedWorld.tables.courses.at(watched.courseNo);
     EXPECT_EQ(silent.tables.courses.at(watched.courseNo).recordLapMs, course.recordLapMs);
     EXPECT_EQ(silent.tables.courses.at(watched.courseNo).recordDriver, course.recordDriver);
 }

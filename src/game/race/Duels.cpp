@@ -34,10 +34,10 @@ void positionDuel(RaceRun& run, int rank) {
     const double margin = u1 * 1000.0f;
     const double ahead = orderTimeOf(race, rank - 1);
     if (attacker >= defender) {
-        race.orderTime.at(rank) = numberText(ahead + margin); // the pass stands
+        setShownTime(race, rank, ahead + margin); // the pass stands
         race.eventCode.at(b) = kPassedCode;
     } else {
-        race.orderTime.at(rank) = numberText(ahead - margin); // held: shown ahead again
+        setShownTime(race, rank, ahead - margin); // held: shown ahead again
         race.eventCode.at(a) = kHeldBehindCode;
     }
 }

@@ -7,9 +7,6 @@
 #include "race/RaceRun.h"
 #include "race/TyreWear.h"
 
-#include <string>
-#include <vector>
-
 namespace velora {
 namespace {
 
@@ -34,7 +31,7 @@ void timeQualifyingLaps(RaceRun& run) {
         race.draw1 = draw;
         const double T =
             lapTime(lapInputsFor(run.world, k), qualifyingRandomPart(draw), race.homeFactor);
-        race.lapTimeText.at(k) = numberText(T);
+        race.lapTime.at(k) = T;
         race.totalTime.at(k) += lapMilliseconds(T);
     }
 }
@@ -56,14 +53,14 @@ void runQualifying(RaceRun& run) {
     run.observer.qualifyingStarts();
     timeQualifyingLaps(run);
 
-    std::vector<std::string> keys;
+    OrderKeys keys;
     for (int k = 0; k < kCars; ++k)
-        keys.push_back(orderKeyFor(race.totalTime.at(k), k));
+        keys.at(static_cast<size_t>(k)) = {race.totalTime.at(k), k};
     sortKeys(keys);
 
     int slots[2] = {-1, -1};
     for (int r = 0; r < kCars; ++r) {
-        assignRank(race, r, keys.at(r));
+        assignRank(race, r, keys.at(static_cast<size_t>(r)));
         const int car = race.order.at(r);
         race.positionHistory.at(0).at(car) = static_cast<int16_t>(r);
         const int seat = playerSeat(world, car);

@@ -12,7 +12,6 @@
 #include "race/TyreWear.h"
 
 #include <cmath>
-#include <vector>
 
 namespace velora {
 namespace {
@@ -40,10 +39,10 @@ bool fails(RaceRun& run, float scale, double threshold) {
     return basicInt(u2 + u1) < threshold;
 }
 
-void sortByKeys(RaceState& race, std::vector<std::string>& keys) {
+void sortByKeys(RaceState& race, OrderKeys& keys) {
     sortKeys(keys);
     for (int r = 0; r < kCars; ++r)
-        assignRank(race, r, keys.at(r));
+        assignRank(race, r, keys.at(static_cast<size_t>(r)));
 }
 
 } // namespace
@@ -109,24 +108,22 @@ void timingPhase(RaceRun& run) {
             T = lapTime(in, basicInt(draw * 1000.0f), race.homeFactor);
             race.totalTime.at(k) += lapMilliseconds(T);
         }
-        race.lapTimeText.at(k) = numberText(T);
+        race.lapTime.at(k) = T;
     }
 }
 
 void orderingPhase(RaceRun& run) {
     RaceState& race = run.race();
-    std::vector<std::string> keys;
-    keys.reserve(kCars);
+    OrderKeys keys;
     for (int k = 0; k < kCars; ++k)
-        keys.push_back(orderKeyFor(race.totalTime.at(k), k));
+        keys.at(static_cast<size_t>(k)) = {race.totalTime.at(k), k};
     sortByKeys(race, keys);
     for (int r = 1; r < kCars; ++r)
         positionDuel(run, r);
     // The duels live only in the shown order; a fraction rounds as the key is written.
-    keys.clear();
     for (int r = 0; r < kCars; ++r)
-        keys.push_back(orderKeyFor(static_cast<long long>(std::round(orderTimeOf(race, r))),
-                                   race.order.at(r)));
+        keys.at(static_cast<size_t>(r)) = {static_cast<long long>(std::round(orderTimeOf(race, r))),
+                                           race.order.at(r)};
     sortByKeys(race, keys);
 }
 
