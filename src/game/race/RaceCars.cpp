@@ -7,10 +7,6 @@
 
 namespace velora {
 
-int teamOfCar(const GameWorld& world, int car) {
-    return world.tables.drivers.at(car).teamHistory[0];
-}
-
 const std::string& driverName(const GameWorld& world, int car) {
     return world.tables.drivers.at(car).name;
 }
@@ -22,24 +18,6 @@ const std::string& teamName(const GameWorld& world, int car) {
 std::string teamAndEngine(const GameWorld& world, int car) {
     const int t = teamOfCar(world, car);
     return world.tables.teams.at(t).name + "." + world.tables.engines.at(world.engineOf(t)).name;
-}
-
-int playerSeat(const GameWorld& world, int car) {
-    const TeamRecord& t = world.tables.teams.at(world.state.playerTeam);
-    if (car == t.firstDriver)
-        return 0;
-    if (car == t.secondDriver)
-        return 1;
-    return -1;
-}
-
-int playerCar(const GameWorld& world, int seat) {
-    const TeamRecord& t = world.tables.teams.at(world.state.playerTeam);
-    return seat == 0 ? t.firstDriver : t.secondDriver;
-}
-
-bool isRetired(const GameWorld& world, int car) {
-    return world.race.carState.at(car) != 0;
 }
 
 namespace {

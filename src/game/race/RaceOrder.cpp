@@ -30,7 +30,9 @@ bool keyTextLess(const OrderKey& a, const OrderKey& b) {
 }
 
 void sortKeys(OrderKeys& keys) {
-    std::sort(keys.begin(), keys.end(), keyTextLess);
+    // Through a lambda, so that the comparison is compiled into the sort.
+    std::sort(keys.begin(), keys.end(),
+              [](const OrderKey& a, const OrderKey& b) { return keyTextLess(a, b); });
 }
 
 void assignRank(RaceState& race, int rank, const OrderKey& key) {
