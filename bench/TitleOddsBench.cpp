@@ -1,8 +1,6 @@
 // The race nobody watches and the title odds built on it: how many seasons can be
 // played on in the time a player waits for the odds window.
-#include "Game.h"
-#include "Host.h"
-#include "data/World.h"
+#include "BenchWorld.h"
 #include "management/PitPlanning.h"
 #include "odds/OddsComputation.h"
 #include "odds/SimulationClock.h"
@@ -15,26 +13,13 @@
 namespace {
 
 using namespace velora;
-
-class NoHost : public Host {
-public:
-    void waitMs(long) override {}
-    void pauseWithoutEvents(long) override {}
-    bool askYesNo(const std::string&) override { return false; }
-    double secondsSinceMidnight() override { return 36000; }
-    void endProgram() override {}
-};
+using namespace velora::bench;
 
 // The opening world with the player owning team 0, after the first race: 17 to go.
 GameWorld openingWorld() {
-    NoHost host;
+    InstantHost host;
     Game game(host);
-    createWorld(game);
-    TeamRecord& own = game.team(0);
-    own.secondDriver = 1;
-    own.testDriver = 20;
-    own.raceEntryFlag = 1;
-    game.state.playerTeam = 0;
+    openWithTeamZero(game);
     game.state.dialogueStep = stepNumber(Step::PrepareNextRace);
     return game;
 }

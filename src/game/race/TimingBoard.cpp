@@ -3,7 +3,6 @@
 #include "Game.h"
 #include "data/Basic.h"
 #include "data/TimeFormat.h"
-#include "race/EventCodes.h"
 #include "race/RaceCars.h"
 #include "race/RaceOrder.h"
 #include "race/StandingsOrder.h"
