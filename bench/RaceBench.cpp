@@ -1,8 +1,6 @@
 // The lap-time model alone, and a whole 58-lap race weekend through a host whose
 // waits return at once: the figure that says whole seasons can be simulated quickly.
-#include "Game.h"
-#include "Host.h"
-#include "data/World.h"
+#include "BenchWorld.h"
 #include "race/LapTimeModel.h"
 
 #include <benchmark/benchmark.h>
@@ -10,16 +8,7 @@
 namespace {
 
 using namespace velora;
-
-class InstantHost : public Host {
-public:
-    double clock = 36000;
-    void waitMs(long ms) override { clock += static_cast<double>(ms) / 1000.0; }
-    void pauseWithoutEvents(long ms) override { clock += static_cast<double>(ms) / 1000.0; }
-    bool askYesNo(const std::string&) override { return false; }
-    double secondsSinceMidnight() override { return clock; }
-    void endProgram() override {}
-};
+using namespace velora::bench;
 
 void BM_LapTimeModel(benchmark::State& state) {
     LapInputs in;
@@ -41,12 +30,7 @@ void BM_WholeRaceWeekend(benchmark::State& state) {
         state.PauseTiming();
         InstantHost host;
         Game game(host);
-        createWorld(game);
-        TeamRecord& own = game.team(0);
-        own.secondDriver = 1;
-        own.testDriver = 20;
-        own.raceEntryFlag = 1;
-        game.state.playerTeam = 0;
+        openWithTeamZero(game);
         game.state.mainScreenReady = 1;
         game.showForm(kRaceForm);
         state.ResumeTiming();

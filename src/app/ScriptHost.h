@@ -44,6 +44,9 @@ public:
     }
     // Runs the action inside the wait with this running number (counted from 1).
     void duringWait(long long waitNumber, std::function<void()> action);
+    // Moves the clock on without a wait: runs started from one moment of a game can
+    // go on with different clocks, and so with different draws.
+    void moveClock(double ms) { clockMs_ += ms; }
 
 private:
     std::ostream& out_;

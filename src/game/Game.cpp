@@ -34,8 +34,7 @@ int Game::reseededDigit() {
 }
 
 float Game::reseededDraw() {
-    random.reseed(clockSeconds());
-    return random.draw();
+    return velora::reseededDraw(random, *this);
 }
 
 void Game::waitMs(long ms) {

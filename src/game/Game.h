@@ -5,6 +5,7 @@
 #include "EventTable.h"
 #include "GameWorld.h"
 #include "Host.h"
+#include "data/DrawClock.h"
 #include "data/SettingsVars.h"
 #include "management/MainScreenVars.h"
 #include "management/OddsCache.h"
@@ -33,7 +34,7 @@ struct Screens {
     }
 };
 
-class Game : public GameWorld {
+class Game : public GameWorld, public DrawClock {
 public:
     explicit Game(Host& host, uint32_t seed = 0x50000);
     Game(const Game&) = delete;
@@ -59,6 +60,7 @@ public:
     bool skippingWaits() const { return skippingWaits_; }
     // The clock behind re-seeding: the host's clock plus every wait passed over.
     double clockSeconds();
+    double secondsSinceMidnight() override { return clockSeconds(); }
     bool ask(const std::string& question) { return host.askYesNo(question); }
 
     // Full path of a picture file in the pic folder beside the program.

@@ -1,8 +1,9 @@
 // The car panel step: one wait per rank, tyre wear with its warning and failure,
 // the marker colours, and the retired cars' slot.
 #include "RaceFixture.h"
-#include "race/CarPanel.h"
 #include "race/TimingBoard.h"
+#include "race/TyreWear.h"
+#include "race/WatchedRace.h"
 
 namespace velora::test {
 namespace {
@@ -28,7 +29,7 @@ TEST_F(RaceCarPanel, WornTyresWarnThenFail) {
         game.race.carState[4] = 0;
         game.race.radioCode[4] = game.race.eventCode[4] = 0;
         game.race.tyreWear[4] = c.wearBefore;
-        carPanelStep(game, 4);
+        panelStep(WatchedRace(game).run(), 4);
         EXPECT_DOUBLE_EQ(game.race.tyreWear[4], c.wearBefore + 0.0005);
         EXPECT_EQ(game.race.radioCode[4], c.radio);
         EXPECT_EQ(game.race.carState[4], c.state);
@@ -44,12 +45,12 @@ TEST_F(RaceCarPanel, MarkerColoursAndFreshTyres) {
     const std::tuple<int, uint32_t> cases[] = {{0, kBlue}, {1, kRed}, {2, kYellow}, {3, kYellow}};
     for (auto [rank, colour] : cases) {
         SCOPED_TRACE(rank);
-        carPanelStep(game, rank);
+        panelStep(WatchedRace(game).run(), rank);
         EXPECT_EQ(game.screens.race.get("Label16(" + std::to_string(rank % 2) + ")").backColor,
                   colour);
     }
     game.race.pittedNow[5] = 1;
-    carPanelStep(game, 5);
+    panelStep(WatchedRace(game).run(), 5);
     EXPECT_EQ(game.screens.race.get("Label16(1)").backColor, kGreen);
     EXPECT_EQ(game.race.tyreWear[5], 0);
     EXPECT_EQ(game.race.pittedNow[5], 0);
@@ -68,10 +69,10 @@ TEST_F(RaceCarPanel, ShowsTheCarDuringItsWaitAndTheRetiredSlotForRetiredCars) {
         retiredShown = game.screens.race.get("Image5(2)").visible;
         gapWithRetired = game.screens.race.get("Label1(1)").visible;
     };
-    carPanelStep(game, 3);
+    panelStep(WatchedRace(game).run(), 3);
     game.race.carState[6] = 2;
     game.race.tyreWear[6] = 0.01;
-    carPanelStep(game, 6);
+    panelStep(WatchedRace(game).run(), 6);
     EXPECT_TRUE(slotShown);
     EXPECT_TRUE(gapShown);
     EXPECT_FALSE(gapWithRetired);

@@ -2,6 +2,7 @@
 #include "RaceFixture.h"
 #include "race/Duels.h"
 #include "race/RaceLap.h"
+#include "race/WatchedRace.h"
 
 namespace velora::test {
 namespace {
@@ -15,11 +16,11 @@ protected:
         game.race.lapNo = 3;
         for (int r = 0; r < 20; ++r) {
             game.race.order[r] = static_cast<int16_t>(r);
-            game.race.orderTime[r] = std::to_string(5000000 + 1000 * r);
+            game.race.orderTime[r] = static_cast<double>(5000000 + 1000 * r);
             game.race.positionHistory[3][r] = static_cast<int16_t>(r);
         }
-        game.race.order[2] = kAttacker, game.race.orderTime[2] = "5002000";
-        game.race.order[3] = kDefender, game.race.orderTime[3] = "5002400";
+        game.race.order[2] = kAttacker, game.race.orderTime[2] = 5002000;
+        game.race.order[3] = kDefender, game.race.orderTime[3] = 5002400;
         game.race.order[6] = 2, game.race.order[9] = 3;
         game.race.positionHistory[3][kAttacker] = 4;
         game.race.positionHistory[3][kDefender] = 3;
@@ -30,16 +31,16 @@ struct DuelCase {
     const char* what;
     double attackerRating, defenderRating;
     float u1, u2;
-    const char* defenderTime;
+    double defenderTime;
     int attackerCode, defenderCode;
 };
 
 TEST_F(RaceDuel, EqualValuesGoToTheAttacker) {
     const DuelCase cases[] = {
-        {"attacker stronger", 801, 800, 0.25f, 0.25f, "5002250", 0, 150},
-        {"equal values", 800, 800, 0.5f, 0.5f, "5002500", 0, 150},
-        {"defender holds", 800, 800, 0.5f, 0.25f, "5001500", 130, 0},
-        {"rating beats the draws", 800, 801, 0.0f, 0.99f, "5002000", 130, 0},
+        {"attacker stronger", 801, 800, 0.25f, 0.25f, 5002250, 0, 150},
+        {"equal values", 800, 800, 0.5f, 0.5f, 5002500, 0, 150},
+        {"defender holds", 800, 800, 0.5f, 0.25f, 5001500, 130, 0},
+        {"rating beats the draws", 800, 801, 0.0f, 0.99f, 5002000, 130, 0},
     };
     for (const DuelCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -49,9 +50,9 @@ TEST_F(RaceDuel, EqualValuesGoToTheAttacker) {
         game.driver(kDefender).battleRating = c.defenderRating;
         queueDraw(game, c.u1);
         queueDraw(game, c.u2);
-        positionDuel(game, 3);
+        positionDuel(WatchedRace(game).run(), 3);
         EXPECT_EQ(game.race.orderTime[3], c.defenderTime);
-        EXPECT_EQ(game.race.orderTime[2], "5002000");
+        EXPECT_EQ(game.race.orderTime[2], 5002000);
         EXPECT_EQ(game.race.eventCode[kAttacker], c.attackerCode);
         EXPECT_EQ(game.race.eventCode[kDefender], c.defenderCode);
     }
@@ -73,8 +74,8 @@ TEST_F(RaceDuel, NoDuelInThePitsOutOfTheRaceOrWithoutAPass) {
         game.race.carState.fill(0);
         change();
         queueDraw(game, 0.75f, 2);
-        positionDuel(game, 3);
-        EXPECT_EQ(game.race.orderTime[3], "5002400");
+        positionDuel(WatchedRace(game).run(), 3);
+        EXPECT_EQ(game.race.orderTime[3], 5002400);
         EXPECT_EQ(game.race.eventCode[kDefender], 0);
         EXPECT_EQ(game.random.draw(), 0.75f) << "no draw taken";
     }
@@ -89,11 +90,11 @@ TEST_F(RaceDuel, HeldAttackerIsShownBehindAfterTheSecondSortWithTotalsUntouched)
     game.race.totalTime[4] = 5002900; // car 4 is faster than car 3 at 5003000 on time
     game.driver(3).battleRating = 900;
     queueDraw(game, 0.5f, 2);
-    orderingPhase(game);
+    orderingPhase(WatchedRace(game).run());
     EXPECT_EQ(game.race.order[3], 3);
     EXPECT_EQ(game.race.order[4], 4);
-    EXPECT_EQ(game.race.orderTime[3], "5002400"); // 500 ms ahead of the attacker's time
-    EXPECT_EQ(game.race.orderTime[4], "5002900");
+    EXPECT_EQ(game.race.orderTime[3], 5002400); // 500 ms ahead of the attacker's time
+    EXPECT_EQ(game.race.orderTime[4], 5002900);
     EXPECT_EQ(game.race.eventCode[4], 130);
     EXPECT_EQ(game.race.totalTime[3], 5003000);
 }
@@ -139,7 +140,7 @@ TEST_F(RaceDuel, TheDuelsOutcomeReachesTheBoardAndTheCommentary) {
         queueDraw(game, 0.99f, 6 * 20); // no failures
         queueDraw(game, 0.0f, 20);      // every lap 85 s
         queueDraw(game, 0.5f, 2);       // the duel's two draws
-        runRaceLap(game);
+        runRaceLap(WatchedRace(game).run());
         ASSERT_EQ(commentary.size(), 20u);
         EXPECT_EQ(game.race.order[3], c.carAtRank3);
         EXPECT_EQ(commentary[3], c.line3);
@@ -156,7 +157,7 @@ TEST_F(RaceDuel, EqualTotalsPutTheLowerCarNumberAheadAndRetiredCarsLast) {
     }
     game.race.carState[1] = 2, game.race.totalTime[1] = 9000000;
     game.race.carState[0] = 1, game.race.totalTime[0] = 9000000;
-    orderingPhase(game);
+    orderingPhase(WatchedRace(game).run());
     EXPECT_EQ(game.race.order[0], 2);
     EXPECT_EQ(game.race.order[17], 19);
     EXPECT_EQ(game.race.order[18], 0);

@@ -58,7 +58,7 @@ protected:
     void setOrder(const std::vector<int>& cars, const std::vector<long>& times) {
         for (size_t r = 0; r < cars.size(); ++r) {
             game.race.order[r] = static_cast<int16_t>(cars[r]);
-            game.race.orderTime[r] = std::to_string(times[r]);
+            game.race.orderTime[r] = static_cast<double>(times[r]);
         }
     }
 };

@@ -5,6 +5,7 @@
 #include "race/LapTimeModel.h"
 #include "race/Orders.h"
 #include "race/RaceWeekend.h"
+#include "race/WatchedRace.h"
 
 namespace velora::test {
 namespace {
@@ -58,7 +59,7 @@ TEST_F(RaceLap, IncidentTestsFireBelowTheirThresholdsAndTheLaterOneStands) {
         for (float d : c.draws)
             queueDraw(game, d);
         queueQuietIncidents(19);
-        incidentPhase(game);
+        incidentPhase(WatchedRace(game).run());
         EXPECT_EQ(game.race.carState[0], c.state);
         EXPECT_EQ(game.race.eventCode[0], c.code);
         EXPECT_EQ(game.race.radioCode[0], c.code);
@@ -74,7 +75,7 @@ TEST_F(RaceLap, RetiredCarsAgeAndDrawNothing) {
     game.race.racePoints[4] = 6;
     queueQuietIncidents(18);
     queueDraw(game, 0.0f, 6); // would fail anyone if it were drawn for the retired cars
-    incidentPhase(game);
+    incidentPhase(WatchedRace(game).run());
     EXPECT_EQ(game.race.carState[4], 2);
     EXPECT_EQ(game.race.carState[9], 2);
     EXPECT_EQ(game.race.eventCode[4], 0);
@@ -99,7 +100,7 @@ TEST_F(RaceLap, PlannedStopsFireOnTheLapBeforeThePlanLap) {
         TeamRecord& t = game.team(3); // cars 6 and 7
         t.pitLap1 = c.plan[0], t.pitLap2 = c.plan[1], t.pitLap3 = c.plan[2];
         queueQuietIncidents(20);
-        incidentPhase(game);
+        incidentPhase(WatchedRace(game).run());
         EXPECT_EQ(game.race.pitRequest[6], c.stops);
         EXPECT_EQ(game.race.pitRequest[7], c.stops);
         EXPECT_EQ(game.race.pitRequest[8], 0);
@@ -116,7 +117,7 @@ TEST_F(RaceLap, TimingChargesTheStopAndFixesRetiredTotals) {
     game.race.pitRequest[5] = 1; // a retired car's request is never served
     game.race.totalTime.fill(1000);
     queueDraw(game, 0.5f, 20);
-    timingPhase(game);
+    timingPhase(WatchedRace(game).run());
     // 85000 × (1 + 2 × 0.01) = 86700 on worn tyres.
     EXPECT_EQ(game.race.totalTime[2], 1000 + 86700 + 25000 + 500);
     EXPECT_EQ(game.race.totalTime[3], 1000 + 85456); // (86700 + 500) × 0.98
@@ -128,7 +129,7 @@ TEST_F(RaceLap, TimingChargesTheStopAndFixesRetiredTotals) {
     EXPECT_EQ(game.race.tyreWear[2], 0);
     EXPECT_EQ(game.race.pitCount[5], 0);
     EXPECT_EQ(game.race.pitRequest[5], 1);
-    EXPECT_EQ(game.race.lapTimeText[4], "85500");
+    EXPECT_EQ(lapTimeText(game.race, 4), "85500");
 }
 
 TEST(RacePoints, ByPosition) {
@@ -145,7 +146,7 @@ TEST_F(RaceLap, FirstLapStartsFromTheGridAndScoresByPosition) {
     recordAtWaits(host, game, status, "Label6", 0, 1);
     queueQuietIncidents(20);
     queueDraw(game, 0.0f, 20);
-    runRaceLap(game);
+    runRaceLap(WatchedRace(game).run());
     EXPECT_EQ(status[0], "58/58");
     for (int r = 0; r < 20; ++r) {
         SCOPED_TRACE(r);
@@ -182,7 +183,7 @@ TEST_F(RaceLap, PlayersRetiredDriverShowsRAndLosesHisOrders) {
     queueDraw(game, 0.99f, 4);
     queueQuietIncidents(19);
     queueDraw(game, 0.0f, 19);
-    runRaceLap(game);
+    runRaceLap(WatchedRace(game).run());
     EXPECT_EQ(game.race.order[19], 0);
     EXPECT_EQ(commentary[19], "あ～!！ アーベル、 コースアウトしている！リタイアだ！");
     EXPECT_EQ(radio[19], "!!!!!!!!!!!");
@@ -219,7 +220,7 @@ TEST_F(RaceLap, ACrashOrderedBeforeTheCarsTurnIsAnnouncedOnThatLapOnly) {
         };
     queueQuietIncidents(20);
     queueDraw(game, 0.0f, 20);
-    runRaceLap(game);
+    runRaceLap(WatchedRace(game).run());
     EXPECT_EQ(game.race.order[1], 1); // timed as running on this lap
     EXPECT_EQ(commentary[1], "あ～!！ ロドリゴ、 コースアウトしている！リタイアだ！");
     EXPECT_EQ(game.screens.race.text("Label5(1)"), "・・・・・。");
@@ -229,7 +230,7 @@ TEST_F(RaceLap, ACrashOrderedBeforeTheCarsTurnIsAnnouncedOnThatLapOnly) {
     game.race.lapNo = 5;
     queueQuietIncidents(19);
     queueDraw(game, 0.0f, 19);
-    runRaceLap(game);
+    runRaceLap(WatchedRace(game).run());
     EXPECT_EQ(game.race.order[19], 1);
     EXPECT_EQ(game.race.totalTime[1], 9000000);
     EXPECT_EQ(commentary[39], ""); // retired earlier: the line is emptied

@@ -4,6 +4,7 @@
 #include "race/RaceCars.h"
 #include "race/RaceLap.h"
 #include "race/RaceWeekend.h"
+#include "race/WatchedRace.h"
 
 namespace velora::test {
 namespace {
@@ -91,8 +92,8 @@ TEST_F(RaceOrders, PittingTwiceMakesOneStop) {
     EXPECT_EQ(game.race.pitRequest[1], 1);
     EXPECT_EQ(game.race.pitRequest[0], 0);
     queueDraw(game, 0.5f, 40);
-    timingPhase(game);
-    timingPhase(game);
+    timingPhase(WatchedRace(game).run());
+    timingPhase(WatchedRace(game).run());
     EXPECT_EQ(game.race.pitCount[1], 1);
     EXPECT_EQ(game.race.totalTime[1], 85000 + 25500 + 85500);
 }

@@ -1,8 +1,10 @@
 // Qualifying: the grid from one timed lap per car, its presentation and the start.
 #include "RaceFixture.h"
 #include "race/Qualifying.h"
+#include "race/RaceOrder.h"
 #include "race/RaceWeekend.h"
 #include "race/RadioLines.h"
+#include "race/WatchedRace.h"
 
 namespace velora::test {
 namespace {
@@ -25,7 +27,9 @@ protected:
                 radio1.push_back(game.screens.race.text("Label5(1)"));
                 gaps.push_back(game.screens.race.text("Label1(1)"));
             };
-        runQualifying(game);
+        WatchedRace watched(game);
+        runQualifying(watched.run());
+        watched.raceStarts(); // the countdown, then "START!"
     }
 };
 
@@ -42,11 +46,11 @@ TEST_F(RaceQualifying, EqualTimesPutTheLowerCarNumberFirst) {
         EXPECT_EQ(game.race.positionHistory[0][grid[r]], r);
         EXPECT_EQ(game.race.totalTime[grid[r]], 300 * r); // grid offsets by slot
     }
-    EXPECT_EQ(game.race.orderKey[0], "008500002");
-    EXPECT_EQ(game.race.orderTime[1], "0085000");
-    EXPECT_EQ(game.race.orderKey[2], "008600000");
+    EXPECT_EQ(orderKeyText(game.race, 0), "008500002");
+    EXPECT_EQ(orderTimeOf(game.race, 1), 85000);
+    EXPECT_EQ(orderKeyText(game.race, 2), "008600000");
     EXPECT_EQ(game.race.startGap, 6000);
-    EXPECT_EQ(game.race.lapTimeText[0], "86000");
+    EXPECT_EQ(lapTimeText(game.race, 0), "86000");
 }
 
 TEST_F(RaceQualifying, PresentsEverySlotThenCountsDown) {
@@ -60,7 +64,7 @@ TEST_F(RaceQualifying, PresentsEverySlotThenCountsDown) {
     EXPECT_EQ(gaps[1], "+ 0.125\n(+ 0.125)");
     EXPECT_EQ(gaps[2], "+ 1.750\n(+ 1.875)");
     EXPECT_EQ(gaps[3], "+ 0.000\n(+ 1.875)");
-    ASSERT_EQ(host.waits.size(), 25u);
+    ASSERT_EQ(host.waits.size(), 26u);
     for (long w : host.waits)
         EXPECT_EQ(w, 1200);
     const std::vector<std::string> countdown(commentary.begin() + 20, commentary.end());

@@ -3,6 +3,7 @@
 #include "RaceFixture.h"
 #include "race/RaceWeekend.h"
 #include "race/TimingBoard.h"
+#include "race/WatchedRace.h"
 
 namespace velora::test {
 namespace {
@@ -24,7 +25,7 @@ protected:
         game.race.lapNo = 3;
         for (int r = 0; r < 20; ++r) {
             game.race.order[r] = static_cast<int16_t>(19 - r);
-            game.race.orderTime[r] = std::to_string(300000 + 1234 * r);
+            game.race.orderTime[r] = static_cast<double>(300000 + 1234 * r);
             game.race.positionHistory[3][19 - r] = static_cast<int16_t>(r);
         }
         game.race.pitCount[18] = 2;

@@ -3,6 +3,7 @@
 #include "race/RaceWeekend.h"
 #include "RaceFixture.h"
 #include "race/RaceLap.h"
+#include "race/WatchedRace.h"
 
 #include <algorithm>
 #include <numeric>

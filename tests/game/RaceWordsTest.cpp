@@ -4,6 +4,7 @@
 #include "race/Commentary.h"
 #include "race/RaceLap.h"
 #include "race/RadioLines.h"
+#include "race/WatchedRace.h"
 
 namespace velora::test {
 namespace {
@@ -131,7 +132,7 @@ protected:
         game.race.carState.fill(0);
         for (int r = 0; r < 20; ++r) {
             game.race.order[r] = static_cast<int16_t>(r);
-            game.race.orderTime[r] = std::to_string(600000 + 10000 * r);
+            game.race.orderTime[r] = static_cast<double>(600000 + 10000 * r);
             game.race.positionHistory[5][r] = static_cast<int16_t>(r);
             game.race.prevTotal[r] = 600000 + 10000 * r - 90000;
         }
@@ -144,19 +145,19 @@ protected:
             commentary.push_back(game.screens.race.text("Label13"));
             radio1.push_back(game.screens.race.text("Label5(1)"));
         };
-        presentRank(game, rank);
+        placeCar(WatchedRace(game).run(), rank);
         return radio1.empty() ? "" : radio1.back();
     }
 };
 
 TEST_F(RaceWordsOnTrack, ProximityLinesAndTheirOrder) {
-    game.race.orderTime[1] = "601000"; // second driver 1 s behind his team mate
+    game.race.orderTime[1] = 601000; // second driver 1 s behind his team mate
     EXPECT_EQ(present(1), "前にアーベルがいる。チームプレイをしたい。指示を頼む。");
     EXPECT_EQ(game.race.radioCode[1], 31);
 
     SetUp();
-    game.race.orderTime[1] = "601000";
-    game.race.orderTime[2] = "601700"; // and less than 800 ms ahead of the next car
+    game.race.orderTime[1] = 601000;
+    game.race.orderTime[2] = 601700; // and less than 800 ms ahead of the next car
     EXPECT_EQ(present(1), "後が気になる。抜かれないように指示を頼む。");
 
     SetUp();
@@ -201,7 +202,7 @@ TEST_F(RaceWordsOnTrack, PersonalBestAndCourseRecord) {
     EXPECT_EQ(present(1), "今日一番のラップだった！");
     SetUp();
     game.race.bestLap2 = 60000;
-    game.race.orderTime[1] = "601000";
+    game.race.orderTime[1] = 601000;
     game.race.prevTotal[1] = 601000 - 69000;
     EXPECT_EQ(present(1), "前にアーベルがいる。チームプレイをしたい。指示を頼む。");
 }

@@ -69,10 +69,18 @@ std::string rightAligned(const std::string& text, int width) {
 }
 
 std::string zeroPadded(long long x, int digits) {
-    std::string s = std::to_string(x < 0 ? -x : x);
-    if (static_cast<int>(s.size()) < digits)
-        s.insert(0, digits - s.size(), '0');
-    return x < 0 ? "-" + s : s;
+    // The magnitude as unsigned, so even the most negative number has one.
+    const unsigned long long magnitude =
+        x < 0 ? 0ULL - static_cast<unsigned long long>(x) : static_cast<unsigned long long>(x);
+    char buf[24];
+    const auto written = std::to_chars(buf, buf + sizeof buf, magnitude).ptr - buf;
+    std::string s;
+    if (x < 0)
+        s += '-';
+    if (written < digits)
+        s.append(static_cast<size_t>(digits - written), '0');
+    s.append(buf, static_cast<size_t>(written));
+    return s;
 }
 
 } // namespace velora

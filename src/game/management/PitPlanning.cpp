@@ -12,26 +12,18 @@ double stintLength(int16_t laps, int16_t stops) {
     return basicInt(static_cast<double>(laps) / (stops + 1));
 }
 
-void drawPitStopCounts(Game& game, int16_t) {
-    for (int i = 0; i < kTeams; ++i) {
-        TeamRecord& team = game.team(i);
-        if (team.raceEntryFlag == 1)
-            continue;
-        const float scaled = game.reseededDraw() * 10.0f;
-        team.pitPlanCount = static_cast<int16_t>(static_cast<int>(roundHalfEven(scaled)) % 3 + 1);
-    }
+void drawPitStopCount(GameWorld& world, DrawClock& clock, TeamRecord& team) {
+    const float scaled = reseededDraw(world.random, clock) * 10.0f;
+    team.pitPlanCount = static_cast<int16_t>(static_cast<int>(roundHalfEven(scaled)) % 3 + 1);
 }
 
-namespace {
-
-// One r per team, shared by all its stops: each stop is pushed back by 0..2 laps.
-void planStops(Game& game, TeamRecord& team) {
-    const int16_t laps = game.tables.courses.at(game.state.round).laps;
+void planStops(GameWorld& world, DrawClock& clock, TeamRecord& team) {
+    const int16_t laps = world.tables.courses.at(world.state.round).laps;
     const int n = team.pitPlanCount;
     const double stint = stintLength(laps, team.pitPlanCount);
     // The product is taken in single precision here, unlike Game::reseededDigit's
     // double: near a whole number the two can differ, so this draw keeps its own form.
-    const int r = static_cast<int>(basicInt(game.reseededDraw() * 10.0f)) % 3;
+    const int r = static_cast<int>(basicInt(reseededDraw(world.random, clock) * 10.0f)) % 3;
     if (n < 1 || n > 3)
         return;
     // Laps a smaller plan does not use are cleared, so an earlier race's stops never fire.
@@ -40,20 +32,23 @@ void planStops(Game& game, TeamRecord& team) {
     team.pitLap3 = n >= 3 ? toInt16(3 * stint + r) : 0;
 }
 
-} // namespace
-
-void goToRaceWeekend(Game& game) {
-    drawPitStopCounts(game, game.state.playerTeam);
+void planRivalStops(GameWorld& world, DrawClock& clock) {
     for (int i = 0; i < kTeams; ++i) {
-        if (i == game.state.playerTeam)
-            continue;
-        planStops(game, game.team(i));
+        TeamRecord& team = world.team(i);
+        if (team.raceEntryFlag != 1)
+            drawPitStopCount(world, clock, team);
     }
-    // The player's cars stop only when the owner calls them in.
-    if (game.state.playerTeam >= 0 && game.state.playerTeam < kTeams) {
-        TeamRecord& own = game.playerTeam();
+    for (int i = 0; i < kTeams; ++i)
+        if (i != world.state.playerTeam)
+            planStops(world, clock, world.team(i));
+    if (world.state.playerTeam >= 0 && world.state.playerTeam < kTeams) {
+        TeamRecord& own = world.playerTeam();
         own.pitLap1 = own.pitLap2 = own.pitLap3 = 0;
     }
+}
+
+void goToRaceWeekend(Game& game) {
+    planRivalStops(game, game);
     game.showForm(kRaceForm);
     game.screens.main.clearItems(main_screen::kStandingsSorter);
     game.unloadForm(kSettingsForm);

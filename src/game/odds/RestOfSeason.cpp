@@ -2,6 +2,9 @@
 
 #include "GameWorld.h"
 #include "data/DrawClock.h"
+#include "management/PitPlanning.h"
+#include "race/RaceRun.h"
+#include "race/RaceWeekend.h"
 #include "season/Step.h"
 
 #include <algorithm>
@@ -34,9 +37,29 @@ int remainingRounds(const GameWorld& world) {
     return kRounds - racesRun(world.state);
 }
 
+namespace {
+
+// The rivals plan as before every race. Nobody calls the player's cars in here, so
+// they stop as a rival's would, on a plan drawn by the same rule.
+void planSimulatedStops(GameWorld& world, DrawClock& clock) {
+    planRivalStops(world, clock);
+    const int16_t own = world.state.playerTeam;
+    if (own < 0 || own >= kTeams)
+        return;
+    drawPitStopCount(world, clock, world.team(own));
+    planStops(world, clock, world.team(own));
+}
+
+} // namespace
+
 void playRestOfSeason(GameWorld& world, DrawClock& clock) {
-    (void)world;
-    (void)clock;
+    RaceObserver nobody;
+    RaceRun run{world, clock, nobody};
+    for (int round = racesRun(world.state); round < kRounds; ++round) {
+        world.state.round = static_cast<int16_t>(round);
+        planSimulatedStops(world, clock);
+        runRace(run);
+    }
 }
 
 } // namespace velora

@@ -21,7 +21,9 @@ public:
     explicit SimulationClock(uint64_t seed) : state_(seed) {}
     double secondsSinceMidnight() override {
         constexpr uint64_t kMsPerDay = 86'400'000;
-        return static_cast<double>(splitMix64(state_) % kMsPerDay) / 1000.0;
+        // The top 32 bits scaled to the day: as even as a remainder, without a division.
+        const uint64_t ms = ((splitMix64(state_) >> 32) * kMsPerDay) >> 32;
+        return static_cast<double>(ms) / 1000.0;
     }
     uint64_t nextSeed() { return splitMix64(state_); }
 

@@ -1,7 +1,6 @@
 #include "race/CarPanel.h"
 
 #include "Game.h"
-#include "race/EventCodes.h"
 #include "race/RaceCars.h"
 #include "race/TimingBoard.h"
 
@@ -33,32 +32,12 @@ void showRetiredCar(Game& game, int car) {
     showSlot(game, 2, car, false);
 }
 
-// Wear one step; worn tyres first warn, then fail (counted from the next lap).
-void wearTyres(Game& game, int car) {
-    RaceState& race = game.race;
-    race.tyreWear.at(car) += kWearPerLap;
-    const double worn =
-        game.tables.tyres.at(game.tyreOf(teamOfCar(game, car))).devFactor + race.tyreWear.at(car);
-    if (worn > kTyreWarning) {
-        race.radioCode.at(car) = kTyreWarningCode;
-        race.pendingTyreRadio.at(car) = kTyreWarningCode;
-    }
-    if (worn > kTyreFailure) {
-        race.carState.at(car) = 1;
-        race.radioCode.at(car) = kTyreFailureCode;
-        race.eventCode.at(car) = kTyreFailureCode;
-        race.pendingTyreRadio.at(car) = kTyreFailureCode;
-        race.pendingTyreEvent.at(car) = kTyreFailureCode;
-        game.state.retireCause.at(car) = "タイヤ";
-    }
-}
-
 } // namespace
 
-void carPanelStep(Game& game, int rank) {
+void showCarPanel(Game& game, int rank, PanelView view) {
     RaceState& race = game.race;
     const int car = race.order.at(rank);
-    if (isRetired(game, car)) {
+    if (view == PanelView::Retired) {
         showRetiredCar(game, car);
         return;
     }
@@ -69,10 +48,8 @@ void carPanelStep(Game& game, int rank) {
     s.setBackColor(marker, no == game.state.raceDriverNos[0]   ? kBlue
                            : no == game.state.raceDriverNos[1] ? kRed
                                                                : kYellow);
-    if (race.pittedNow.at(car))
+    if (view == PanelView::FreshTyres)
         s.setBackColor(marker, kGreen); // fresh tyres: no wear on this lap
-    else
-        wearTyres(game, car);
 
     showSlot(game, 2, car, false);
     showSlot(game, 1 - slot, car, false);
@@ -81,7 +58,6 @@ void carPanelStep(Game& game, int rank) {
     game.waitMs(race.stepWait);
     showSlot(game, slot, car, false);
     s.setVisible(kGapLabel, false);
-    race.pittedNow.at(car) = false;
 }
 
 } // namespace velora

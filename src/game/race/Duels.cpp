@@ -1,9 +1,9 @@
 #include "race/Duels.h"
 
-#include "Game.h"
 #include "data/Basic.h"
 #include "race/EventCodes.h"
 #include "race/RaceOrder.h"
+#include "race/RaceRun.h"
 
 namespace velora {
 namespace {
@@ -15,8 +15,9 @@ bool outOfTheFight(const RaceState& race, int car) {
 
 } // namespace
 
-void positionDuel(Game& game, int rank) {
-    RaceState& race = game.race;
+void positionDuel(RaceRun& run, int rank) {
+    RaceState& race = run.race();
+    const Tables& tables = run.world.tables;
     const int a = race.order.at(rank - 1); // attacker: ahead on this lap's time
     const int b = race.order.at(rank);     // defender
     if (outOfTheFight(race, a) || outOfTheFight(race, b))
@@ -24,19 +25,19 @@ void positionDuel(Game& game, int rank) {
     const auto& before = race.positionHistory.at(race.lapNo);
     if (!(before.at(b) < before.at(a)))
         return;
-    const float u1 = game.reseededDraw();
-    const float u2 = game.reseededDraw();
+    const float u1 = run.reseededDraw();
+    const float u2 = run.reseededDraw();
     race.draw1 = u1;
     race.draw2 = u2;
-    const double defender = game.tables.drivers.at(b).battleRating + u1;
-    const double attacker = game.tables.drivers.at(a).battleRating + u2;
+    const double defender = tables.drivers.at(b).battleRating + u1;
+    const double attacker = tables.drivers.at(a).battleRating + u2;
     const double margin = u1 * 1000.0f;
     const double ahead = orderTimeOf(race, rank - 1);
     if (attacker >= defender) {
-        race.orderTime.at(rank) = numberText(ahead + margin); // the pass stands
+        setShownTime(race, rank, ahead + margin); // the pass stands
         race.eventCode.at(b) = kPassedCode;
     } else {
-        race.orderTime.at(rank) = numberText(ahead - margin); // held: shown ahead again
+        setShownTime(race, rank, ahead - margin); // held: shown ahead again
         race.eventCode.at(a) = kHeldBehindCode;
     }
 }

@@ -4,9 +4,9 @@
 // decide who is shown ahead. Equal values go to the attacker.
 namespace velora {
 
-class Game;
+struct RaceRun;
 
 // The pair at ranks r - 1 (attacker, ahead on time) and r (defender), r >= 1.
-void positionDuel(Game& game, int rank);
+void positionDuel(RaceRun& run, int rank);
 
 } // namespace velora

@@ -1,6 +1,6 @@
 #include "race/LapTimeModel.h"
 
-#include "Game.h"
+#include "GameWorld.h"
 #include "data/Basic.h"
 
 #include <cmath>
@@ -23,14 +23,14 @@ int32_t lapMilliseconds(double T) {
     return static_cast<int32_t>(roundHalfEven(T));
 }
 
-LapInputs lapInputsFor(const Game& game, int car) {
-    const Tables& t = game.tables;
+LapInputs lapInputsFor(const GameWorld& world, int car) {
+    const Tables& t = world.tables;
     const DriverRecord& d = t.drivers.at(car);
     const int teamIndex = d.teamHistory[0];
     const TeamRecord& team = t.teams.at(teamIndex);
-    const SupplierRecord& e = t.engines.at(game.engineOf(teamIndex));
-    const SupplierRecord& y = t.tyres.at(game.tyreOf(teamIndex));
-    const CourseRecord& c = t.courses.at(game.race.courseNo);
+    const SupplierRecord& e = t.engines.at(world.engineOf(teamIndex));
+    const SupplierRecord& y = t.tyres.at(world.tyreOf(teamIndex));
+    const CourseRecord& c = t.courses.at(world.race.courseNo);
     LapInputs in;
     in.A = c.straightMs;
     in.B = c.cornerMs;
@@ -47,14 +47,14 @@ LapInputs lapInputsFor(const Game& game, int car) {
     in.yA = y.cornerFactor;
     in.yB = y.straightFactor;
     in.yW = y.devFactor;
-    in.S = game.state.setupBalance;
-    in.w = game.race.tyreWear.at(car);
+    in.S = world.state.setupBalance;
+    in.w = world.race.tyreWear.at(car);
     return in;
 }
 
-double homeFactorFor(const Game& game, int car) {
-    const std::string& country = game.tables.courses.at(game.race.courseNo).country;
-    return game.tables.drivers.at(car).nationality == country ? 0.98 : 1.0;
+double homeFactorFor(const GameWorld& world, int car) {
+    const std::string& country = world.tables.courses.at(world.race.courseNo).country;
+    return world.tables.drivers.at(car).nationality == country ? 0.98 : 1.0;
 }
 
 } // namespace velora

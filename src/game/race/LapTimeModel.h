@@ -6,7 +6,7 @@
 
 namespace velora {
 
-class Game;
+struct GameWorld;
 
 struct LapInputs {
     double A = 0, B = 0;           // course straightMs, cornerMs
@@ -29,9 +29,9 @@ constexpr double kLapLimitMs = 10000000;
 int32_t lapMilliseconds(double T);
 
 // The inputs of car k on the current course, with its present tyre wear.
-LapInputs lapInputsFor(const Game& game, int car);
+LapInputs lapInputsFor(const GameWorld& world, int car);
 
 // 0.98 when car k's driver races in his own country (exact text match), else 1.
-double homeFactorFor(const Game& game, int car);
+double homeFactorFor(const GameWorld& world, int car);
 
 } // namespace velora

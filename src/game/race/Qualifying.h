@@ -1,12 +1,11 @@
 #pragma once
-// Qualifying (yosen): one timed lap per car sets the grid, which is presented slot
-// by slot with commentary and the player's drivers' reactions; then the start.
+// Qualifying (yosen): one timed lap per car sets the grid; each slot is told to the
+// observer as it is found, then the start gaps are set.
 namespace velora {
 
-class Game;
+struct RaceRun;
 
-void runQualifying(Game& game);
-
+void runQualifying(RaceRun& run);
 // One draw's qualifying random part: Int(draw × 2000), 0..1999 ms.
 double qualifyingRandomPart(float draw);
 

@@ -1,45 +1,23 @@
 #include "race/RaceCars.h"
 
-#include "Game.h"
+#include "GameWorld.h"
 
 #include <stdexcept>
 #include <string>
 
 namespace velora {
 
-int teamOfCar(const Game& game, int car) {
-    return game.tables.drivers.at(car).teamHistory[0];
+const std::string& driverName(const GameWorld& world, int car) {
+    return world.tables.drivers.at(car).name;
 }
 
-const std::string& driverName(const Game& game, int car) {
-    return game.tables.drivers.at(car).name;
+const std::string& teamName(const GameWorld& world, int car) {
+    return world.tables.teams.at(teamOfCar(world, car)).name;
 }
 
-const std::string& teamName(const Game& game, int car) {
-    return game.tables.teams.at(teamOfCar(game, car)).name;
-}
-
-std::string teamAndEngine(const Game& game, int car) {
-    const int t = teamOfCar(game, car);
-    return game.tables.teams.at(t).name + "." + game.tables.engines.at(game.engineOf(t)).name;
-}
-
-int playerSeat(const Game& game, int car) {
-    const TeamRecord& t = game.tables.teams.at(game.state.playerTeam);
-    if (car == t.firstDriver)
-        return 0;
-    if (car == t.secondDriver)
-        return 1;
-    return -1;
-}
-
-int playerCar(const Game& game, int seat) {
-    const TeamRecord& t = game.tables.teams.at(game.state.playerTeam);
-    return seat == 0 ? t.firstDriver : t.secondDriver;
-}
-
-bool isRetired(const Game& game, int car) {
-    return game.race.carState.at(car) != 0;
+std::string teamAndEngine(const GameWorld& world, int car) {
+    const int t = teamOfCar(world, car);
+    return world.tables.teams.at(t).name + "." + world.tables.engines.at(world.engineOf(t)).name;
 }
 
 namespace {

@@ -1,26 +1,38 @@
 #pragma once
 // Small questions about the cars of a race and the names of the race window's
 // repeated controls, shared by qualifying, the laps and the orders.
+#include "GameWorld.h"
 #include "screens/RaceScreenControls.h"
 
 #include <string>
 
 namespace velora {
 
-class Game;
-struct DriverRecord;
-struct TeamRecord;
-
-int teamOfCar(const Game& game, int car); // the driver's current team
-const std::string& driverName(const Game& game, int car);
-const std::string& teamName(const Game& game, int car);
-std::string teamAndEngine(const Game& game, int car); // "TEAM.ENGINE"
+// The driver's current team.
+inline int teamOfCar(const GameWorld& world, int car) {
+    return world.tables.drivers.at(car).teamHistory[0];
+}
+const std::string& driverName(const GameWorld& world, int car);
+const std::string& teamName(const GameWorld& world, int car);
+std::string teamAndEngine(const GameWorld& world, int car); // "TEAM.ENGINE"
 
 // 0 for the player team's first driver, 1 for the second, -1 for any other car.
-int playerSeat(const Game& game, int car);
+inline int playerSeat(const GameWorld& world, int car) {
+    const TeamRecord& t = world.tables.teams.at(world.state.playerTeam);
+    if (car == t.firstDriver)
+        return 0;
+    if (car == t.secondDriver)
+        return 1;
+    return -1;
+}
 // The car of the player's seat 0 or 1.
-int playerCar(const Game& game, int seat);
-bool isRetired(const Game& game, int car);
+inline int playerCar(const GameWorld& world, int seat) {
+    const TeamRecord& t = world.tables.teams.at(world.state.playerTeam);
+    return seat == 0 ? t.firstDriver : t.secondDriver;
+}
+inline bool isRetired(const GameWorld& world, int car) {
+    return world.race.carState.at(car) != 0;
+}
 
 // The radio line and the position of the player's seat.
 ControlName radioLabel(int seat);

@@ -1,19 +1,17 @@
 #include "race/RaceLap.h"
 
-#include "Game.h"
 #include "data/Basic.h"
-#include "race/CarPanel.h"
 #include "race/Duels.h"
 #include "race/EventCodes.h"
+#include "race/LapRecords.h"
 #include "race/LapTimeModel.h"
 #include "race/RaceCars.h"
 #include "race/RaceOrder.h"
-#include "race/RaceRecording.h"
+#include "race/RaceRun.h"
 #include "race/RaceWords.h"
-#include "race/TimingBoard.h"
+#include "race/TyreWear.h"
 
 #include <cmath>
-#include <vector>
 
 namespace velora {
 namespace {
@@ -25,26 +23,26 @@ constexpr int32_t kCloseBehindMs = 800;
 constexpr float kOffTrackScale = 300.0f;
 constexpr float kMechanicalScale = 200.0f;
 
-void retire(Game& game, int car, int16_t code, const char* cause) {
-    RaceState& race = game.race;
+void retire(GameWorld& world, int car, int16_t code, const char* cause) {
+    RaceState& race = world.race;
     race.carState.at(car) = 1;
     race.eventCode.at(car) = code;
     race.radioCode.at(car) = code;
-    game.state.retireCause.at(car) = cause;
+    world.state.retireCause.at(car) = cause;
 }
 
 // A failure test: Int(draw × 10 + draw × scale) below the threshold fires. Each
 // product is a single, but the two are kept as doubles and added as doubles.
-bool fails(Game& game, float scale, double threshold) {
-    const double u1 = game.reseededDraw() * 10.0f;
-    const double u2 = game.reseededDraw() * scale;
+bool fails(RaceRun& run, float scale, double threshold) {
+    const double u1 = run.reseededDraw() * 10.0f;
+    const double u2 = run.reseededDraw() * scale;
     return basicInt(u2 + u1) < threshold;
 }
 
-void sortByKeys(RaceState& race, std::vector<std::string>& keys) {
+void sortByKeys(RaceState& race, OrderKeys& keys) {
     sortKeys(keys);
     for (int r = 0; r < kCars; ++r)
-        assignRank(race, r, keys.at(r));
+        assignRank(race, r, keys.at(static_cast<size_t>(r)));
 }
 
 } // namespace
@@ -54,8 +52,9 @@ int pointsForPosition(int position) {
     return position >= 1 && position <= 8 ? kPoints[position - 1] : 0;
 }
 
-void incidentPhase(Game& game) {
-    RaceState& race = game.race;
+void incidentPhase(RaceRun& run) {
+    GameWorld& world = run.world;
+    RaceState& race = world.race;
     for (int k = 0; k < kCars; ++k) {
         race.eventCode.at(k) = 0;
         race.radioCode.at(k) = 0;
@@ -64,17 +63,17 @@ void incidentPhase(Game& game) {
             race.carState.at(k) = 2;
         if (race.carState.at(k) != 0)
             continue;
-        const DriverRecord& d = game.driver(k);
-        const int t = teamOfCar(game, k);
-        const TeamRecord& team = game.team(t);
+        const DriverRecord& d = world.driver(k);
+        const int t = teamOfCar(world, k);
+        const TeamRecord& team = world.team(t);
         // All three tests run; a later failure's codes stand over an earlier one's.
-        if (fails(game, kOffTrackScale, d.paceLevel * d.condition))
-            retire(game, k, kOffTrackCode, "コースアウト");
-        if (fails(game, kMechanicalScale, team.gearboxRisk * team.chassisFactor))
-            retire(game, k, kGearboxFailureCode, "ミッション");
-        if (fails(game, kMechanicalScale,
-                  team.chassisFactor * game.tables.engines.at(game.engineOf(t)).devFactor))
-            retire(game, k, kEngineFailureCode, "エンジン");
+        if (fails(run, kOffTrackScale, d.paceLevel * d.condition))
+            retire(world, k, kOffTrackCode, "コースアウト");
+        if (fails(run, kMechanicalScale, team.gearboxRisk * team.chassisFactor))
+            retire(world, k, kGearboxFailureCode, "ミッション");
+        if (fails(run, kMechanicalScale,
+                  team.chassisFactor * world.tables.engines.at(world.engineOf(t)).devFactor))
+            retire(world, k, kEngineFailureCode, "エンジン");
         const int next = race.lapNo + 1;
         if (race.lapNo != 0 &&
             (next == team.pitLap1 || next == team.pitLap2 || next == team.pitLap3))
@@ -82,19 +81,19 @@ void incidentPhase(Game& game) {
     }
 }
 
-void timingPhase(Game& game) {
-    RaceState& race = game.race;
+void timingPhase(RaceRun& run) {
+    RaceState& race = run.race();
     for (int k = 0; k < kCars; ++k) {
         if (race.carState.at(k) != 0) {
             race.totalTime.at(k) = kRetiredTotal;
             continue;
         }
-        const LapInputs in = lapInputsFor(game, k);
+        const LapInputs in = lapInputsFor(run.world, k);
         double T = 0;
         if (race.pitRequest.at(k)) {
             // A stop lap: 25 s and a little more in the pits, no home bonus.
             race.homeFactor = 1;
-            const float draw = game.reseededDraw();
+            const float draw = run.reseededDraw();
             race.draw1 = draw;
             T = lapTime(in, basicInt(draw * 1000.0f) + 25000, race.homeFactor);
             race.totalTime.at(k) += lapMilliseconds(T);
@@ -103,85 +102,97 @@ void timingPhase(Game& game) {
             race.tyreWear.at(k) = 0;
             race.pittedNow.at(k) = true;
         } else {
-            race.homeFactor = homeFactorFor(game, k);
-            const float draw = game.reseededDraw();
+            race.homeFactor = homeFactorFor(run.world, k);
+            const float draw = run.reseededDraw();
             race.draw1 = draw;
             T = lapTime(in, basicInt(draw * 1000.0f), race.homeFactor);
             race.totalTime.at(k) += lapMilliseconds(T);
         }
-        race.lapTimeText.at(k) = numberText(T);
+        race.lapTime.at(k) = T;
     }
 }
 
-void orderingPhase(Game& game) {
-    RaceState& race = game.race;
-    std::vector<std::string> keys;
-    keys.reserve(kCars);
+void orderingPhase(RaceRun& run) {
+    RaceState& race = run.race();
+    OrderKeys keys;
     for (int k = 0; k < kCars; ++k)
-        keys.push_back(orderKeyFor(race.totalTime.at(k), k));
+        keys.at(static_cast<size_t>(k)) = {race.totalTime.at(k), k};
     sortByKeys(race, keys);
     for (int r = 1; r < kCars; ++r)
-        positionDuel(game, r);
+        positionDuel(run, r);
     // The duels live only in the shown order; a fraction rounds as the key is written.
-    keys.clear();
     for (int r = 0; r < kCars; ++r)
-        keys.push_back(orderKeyFor(static_cast<long long>(std::round(orderTimeOf(race, r))),
-                                   race.order.at(r)));
+        keys.at(static_cast<size_t>(r)) = {static_cast<long long>(std::round(orderTimeOf(race, r))),
+                                           race.order.at(r)};
     sortByKeys(race, keys);
 }
 
-void presentRank(Game& game, int rank) {
-    RaceState& race = game.race;
-    ScreenModel& s = game.screens.race;
+namespace {
+
+// The radio codes of a player's car running close to the car ahead or behind.
+void noteCloseCars(RaceRun& run, int rank) {
+    RaceState& race = run.race();
+    const int c = race.order.at(rank);
+    if (playerSeat(run.world, c) < 0 || isRetired(run.world, c))
+        return;
+    const double shownTime = orderTimeOf(race, rank);
+    if (rank > 0 && shownTime - orderTimeOf(race, rank - 1) < kCloseAheadMs)
+        race.radioCode.at(c) = kCloseAheadCode;
+    if (rank < kCars - 1 && orderTimeOf(race, rank + 1) - shownTime < kCloseBehindMs)
+        race.radioCode.at(c) = kCloseBehindCode;
+}
+
+// A player's car that has just changed tyres says one of the pit lines, drawn here.
+std::optional<int> drawPitRadio(RaceRun& run, int car) {
+    RaceState& race = run.race();
+    if (isRetired(run.world, car) || !race.pittedNow.at(car) || playerSeat(run.world, car) < 0)
+        return std::nullopt;
+    const float draw = run.reseededDraw();
+    race.draw1 = draw;
+    return pitRadioChoice(draw);
+}
+
+// Once a player's car is out, its seat scores nothing more this race.
+void markRetiredSeats(GameWorld& world) {
+    for (int seat = 0; seat < 2; ++seat)
+        if (isRetired(world, playerCar(world, seat)))
+            (seat == 0 ? world.state.racePoints1 : world.state.racePoints2) = 11;
+}
+
+} // namespace
+
+void placeCar(RaceRun& run, int rank) {
+    GameWorld& world = run.world;
+    RaceState& race = world.race;
     const int c = race.order.at(rank);
     const double shownTime = orderTimeOf(race, rank);
     race.lastLapTime.at(c) = static_cast<int32_t>(roundHalfEven(shownTime - race.prevTotal.at(c)));
     race.prevTotal.at(c) = static_cast<int32_t>(shownTime);
 
-    showBoardRow(game, rank);
-    // What the board shows is what the record keeps: worn tyres may yet fail below.
-    const bool shownRunning = !isRetired(game, c);
-    showChangeMark(game, rank);
+    // Tyres worn through below retire the car only after its lap has been timed.
+    const bool shownRunning = !isRetired(world, c);
     race.positionHistory.at(race.lapNo + 1).at(c) = static_cast<int16_t>(rank);
-    if (!isRetired(game, c))
-        checkCourseRecord(game, c);
-    recordPlayerLap(game, c);
-    showGapLabel(game, rank, false);
+    const bool courseRecord = shownRunning && setCourseRecord(world, c);
+    const bool newBest = notePlayerBest(world, c);
+    run.observer.carTimed(rank, courseRecord, newBest);
 
-    const int seat = playerSeat(game, c);
-    if (seat >= 0 && !isRetired(game, c)) {
-        if (rank > 0 && shownTime - orderTimeOf(race, rank - 1) < kCloseAheadMs)
-            race.radioCode.at(c) = kCloseAheadCode;
-        if (rank < kCars - 1 && orderTimeOf(race, rank + 1) - shownTime < kCloseBehindMs)
-            race.radioCode.at(c) = kCloseBehindCode;
-    }
-    sayWords(game, rank);
-    carPanelStep(game, rank);
+    noteCloseCars(run, rank);
+    run.observer.carSpeaks(rank, drawPitRadio(run, c));
+    race.pendingTyreRadio.at(c) = 0;
+    race.pendingTyreEvent.at(c) = 0;
+
+    panelStep(run, rank);
     race.racePoints.at(c) =
-        static_cast<int16_t>(isRetired(game, c) ? 0 : pointsForPosition(rank + 1));
-    recordPresentedCar(game, rank, shownRunning);
-
-    if (seat >= 0) {
-        s.setText(positionLabel(seat), numberText(rank + 1));
-        for (int other = 0; other < 2; ++other) {
-            const int car = playerCar(game, other);
-            if (!isRetired(game, car))
-                continue;
-            s.setText(positionLabel(other), "R");
-            (other == 0 ? game.state.racePoints1 : game.state.racePoints2) = 11;
-            for (ControlName button : kOrderButtons[other])
-                s.setEnabled(button, false);
-        }
-    }
+        static_cast<int16_t>(isRetired(world, c) ? 0 : pointsForPosition(rank + 1));
+    if (playerSeat(world, c) >= 0)
+        markRetiredSeats(world);
+    run.observer.carPlaced(rank, shownRunning);
 }
 
-void runRaceLap(Game& game) {
-    RaceState& race = game.race;
-    ScreenModel& s = game.screens.race;
-    s.setText(kCommentary, " ");
-    s.setText(kStatusLabel,
-              numberText(race.totalLaps - race.lapNo) + "/" + numberText(race.totalLaps));
-    resetBoardFrame(game);
+void runRaceLap(RaceRun& run) {
+    GameWorld& world = run.world;
+    RaceState& race = world.race;
+    run.observer.lapStarts();
     if (race.lapNo == 0) {
         // The grid starts 500 ms apart by slot, on top of the offset qualifying left.
         for (int r = 0; r < kCars; ++r) {
@@ -189,16 +200,17 @@ void runRaceLap(Game& game) {
             race.startGap += 500;
         }
     }
-    incidentPhase(game);
-    timingPhase(game);
-    orderingPhase(game);
+    incidentPhase(run);
+    timingPhase(run);
+    orderingPhase(run);
     for (int r = 0; r < kCars; ++r)
-        presentRank(game, r);
-    showLiveStandings(game);
+        placeCar(run, r);
+    run.observer.lapEnds();
     for (int seat = 0; seat < 2; ++seat) {
-        const int car = playerCar(game, seat);
-        if (!isRetired(game, car))
-            (seat == 0 ? game.state.racePoints1 : game.state.racePoints2) = race.racePoints.at(car);
+        const int car = playerCar(world, seat);
+        if (!isRetired(world, car))
+            (seat == 0 ? world.state.racePoints1 : world.state.racePoints2) =
+                race.racePoints.at(car);
     }
 }
 

@@ -1,17 +1,18 @@
 #pragma once
 // One race lap (honsen) for all cars: incidents, timing, ordering with duels, then
-// the presentation rank by rank, and the live standings.
+// each car placed rank by rank (lap time, records, words, tyre wear, points) as the
+// observer is told of it.
 namespace velora {
 
-class Game;
+struct RaceRun;
 
-void runRaceLap(Game& game);
+void runRaceLap(RaceRun& run);
 
 // The phases, in the order a lap runs them.
-void incidentPhase(Game& game);
-void timingPhase(Game& game);
-void orderingPhase(Game& game);
-void presentRank(Game& game, int rank);
+void incidentPhase(RaceRun& run);
+void timingPhase(RaceRun& run);
+void orderingPhase(RaceRun& run);
+void placeCar(RaceRun& run, int rank);
 
 // Points by 1-based position: 10, 8, 6, 5, 4, 3, 2, 1, then 0.
 int pointsForPosition(int position);

@@ -59,7 +59,11 @@ ChartLine lapTimeLine(const CarRecord& car) {
 }
 
 std::string gapText(int32_t ms) {
-    return "+" + numberText(ms / 1000) + "." + zeroPadded(ms % 1000, 3);
+    std::string text(1, '+');
+    text += numberText(ms / 1000);
+    text += '.';
+    text += zeroPadded(ms % 1000, 3);
+    return text;
 }
 
 ResultRow rowOf(const CarRecord& car, bool first) {
@@ -72,7 +76,7 @@ ResultRow rowOf(const CarRecord& car, bool first) {
     const int32_t best = car.bestLap();
     row.bestLap = best > 0 ? formatLapTime(best) : "-";
     if (car.retiredLap != 0) {
-        row.position = "R";
+        row.position.assign(1, 'R'); // not = "R": GCC 12 warns falsely (-Wrestrict) on that
         row.timeOrGap = numberText(car.retiredLap) + "周 " + car.retireCause;
         row.points = 0;
     } else if (car.laps.empty()) {

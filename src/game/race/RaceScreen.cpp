@@ -5,7 +5,7 @@
 #include "race/Orders.h"
 #include "race/RaceCars.h"
 #include "race/RaceReportScreen.h"
-#include "race/RaceWeekend.h"
+#include "race/WatchedRace.h"
 #include "screens/RaceScreenControls.h"
 
 namespace velora {

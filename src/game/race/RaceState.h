@@ -24,13 +24,13 @@ struct RaceState {
     int16_t totalLaps = 0;
     int16_t stepWait = 1200; // ms between display steps
     std::array<int32_t, kCarSlots> totalTime{};
-    std::array<std::string, kCarSlots> lapTimeText{}; // the last computed lap time as decimal text
-    std::array<std::string, kCarSlots> orderKey{};  // per rank: 7 digits of time + 2 of car number
-    std::array<std::string, kCarSlots> orderTime{}; // per rank: the time part of the key
-    std::array<int16_t, kCarSlots> order{};         // per rank: the car number
-    std::array<int16_t, kDriverSlots> racePoints{}; // per driver: points at his current position
-    std::array<int16_t, kCarSlots> carState{};      // 0 running, 1 retired on this lap, 2 earlier
-    std::array<bool, kCarSlots> pitRequest{};       // stops on the next lap to be timed
+    std::array<double, kCarSlots> lapTime{}; // the last computed lap time; lapTimeText writes it
+    std::array<long long, kCarSlots> orderKeyTime{}; // per rank: the time of its sort key
+    std::array<double, kCarSlots> orderTime{};       // per rank: the time shown
+    std::array<int16_t, kCarSlots> order{};          // per rank: the car number
+    std::array<int16_t, kDriverSlots> racePoints{};  // per driver: points at his current position
+    std::array<int16_t, kCarSlots> carState{};       // 0 running, 1 retired on this lap, 2 earlier
+    std::array<bool, kCarSlots> pitRequest{};        // stops on the next lap to be timed
     std::array<int16_t, kCarSlots> pitCount{};
     std::array<bool, kCarSlots> pittedNow{}; // changed tyres on the lap just run
     std::array<double, kCarSlots> tyreWear{};
@@ -59,5 +59,9 @@ struct RaceState {
     StandingsSortCache driverSortCache;
     StandingsSortCache teamSortCache;
 };
+
+// The last computed lap time of car k as decimal text. Nothing in a race reads it,
+// so it is written only when asked for, not for every car on every lap.
+std::string lapTimeText(const RaceState& race, int car);
 
 } // namespace velora

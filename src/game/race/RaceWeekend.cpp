@@ -1,30 +1,23 @@
 #include "race/RaceWeekend.h"
 
-#include "Game.h"
+#include "GameWorld.h"
 #include "data/Basic.h"
 #include "race/Qualifying.h"
-#include "race/RaceCars.h"
 #include "race/RaceLap.h"
-#include "race/RaceReportScreen.h"
-#include "race/TimingBoard.h"
-#include "screens/MainScreenControls.h"
-#include "screens/RaceScreenControls.h"
+#include "race/RaceRun.h"
 
 namespace velora {
 
-int stepWaitFor(int gameSpeed) {
-    return 1200 - 200 * gameSpeed;
+void setUpRace(GameWorld& world) {
+    RaceState& race = world.race;
+    const CourseRecord& course = world.tables.courses.at(world.state.round);
+    race.courseNo = course.courseNo;
+    race.carCount = kCars;
+    race.totalLaps = course.laps;
 }
 
-void prepareWeekend(Game& game) {
-    const std::pair<ControlName, ControlName> headers[] = {
-        {main_screen::kTeamHeader, race_screen::kTeamHeader},
-        {main_screen::kEngineHeader, race_screen::kEngineHeader},
-        {main_screen::kTyreHeader, race_screen::kTyreHeader},
-        {main_screen::kSeasonHeader, race_screen::kSeasonHeader}};
-    for (const auto& [shown, copy] : headers)
-        game.screens.race.setText(copy, game.screens.main.text(shown));
-    RaceState& race = game.race;
+void resetRaceState(GameWorld& world) {
+    RaceState& race = world.race;
     for (int k = 0; k < kCars; ++k) {
         race.order.at(k) = 0;
         race.pitCount.at(k) = 0;
@@ -49,26 +42,13 @@ void prepareWeekend(Game& game) {
     }
     race.orderLevel1 = 0;
     race.orderLevel2 = 0;
-    // The last race's report is gone once the next weekend starts.
-    game.unloadForm(kRaceReportForm);
-    game.raceRecord.start(game.state.round, race.totalLaps);
-    game.screens.main.setEnabled(main_screen::kRaceReport, false);
 }
 
-void skipToResult(Game& game) {
-    ScreenModel& s = game.screens.race;
-    s.setEnabled(race_screen::kSkip, false);
-    for (const auto& seat : kOrderButtons)
-        for (ControlName button : seat)
-            s.setEnabled(button, false);
-    game.skipWaits(true);
-}
-
-void tallyRaceTotals(Game& game) {
-    Tables& t = game.tables;
+void tallyRaceTotals(GameWorld& world) {
+    Tables& t = world.tables;
     for (int d = 0; d < kDrivers; ++d) {
         int16_t& points = t.drivers.at(d).pointsHistory[0];
-        points = addInt16(points, game.race.racePoints.at(d));
+        points = addInt16(points, world.race.racePoints.at(d));
     }
     for (int i = 0; i < kTeams; ++i) {
         TeamRecord& team = t.teams.at(i);
@@ -79,45 +59,18 @@ void tallyRaceTotals(Game& game) {
     }
 }
 
-void runRaceWeekend(Game& game) {
-    RaceState& race = game.race;
-    ScreenModel& s = game.screens.race;
-    s.setEnabled(race_screen::kStart, false);
-    s.setEnabled(race_screen::kSkip, true);
-    s.setEnabled(race_screen::kReport, true);
-    const CourseRecord& course = game.tables.courses.at(game.state.round);
-    race.courseNo = course.courseNo;
-    race.carCount = kCars;
-    race.totalLaps = course.laps;
-    race.stepWait = static_cast<int16_t>(stepWaitFor(game.state.gameSpeed));
-
-    prepareWeekend(game);
-    s.setVisible(kGapLabel, false);
-    resetBoardFrame(game);
-    runQualifying(game);
-
-    s.setText(kStatusLabel, "START!");
-    game.waitMs(race.stepWait);
-    resetBoardFrame(game);
-
-    for (race.lapNo = 0; race.lapNo <= race.totalLaps - 1; ++race.lapNo) {
-        runRaceLap(game);
-        if (!game.skippingWaits())
-            refreshRaceReport(game);
-    }
-    // A skipped race shows its end as a watched one does, waits and all.
-    game.skipWaits(false);
-    game.raceRecord.finish();
-    refreshRaceReport(game);
-    s.setEnabled(race_screen::kSkip, false);
-
-    s.setText(kStatusLabel, "GOAL!");
-    tallyRaceTotals(game);
-    game.screens.main.setEnabled(main_screen::kRaceReport, true);
-    game.waitMs(5000);
-    game.showForm(kMainForm);
-    game.unloadForm(kPointsForm);
-    game.unloadForm(kRaceForm);
+void runRace(RaceRun& run) {
+    RaceState& race = run.race();
+    setUpRace(run.world);
+    resetRaceState(run.world);
+    run.observer.weekendPrepared();
+    runQualifying(run);
+    run.observer.raceStarts();
+    for (race.lapNo = 0; race.lapNo <= race.totalLaps - 1; ++race.lapNo)
+        runRaceLap(run);
+    run.observer.raceEnds();
+    tallyRaceTotals(run.world);
+    run.observer.raceTallied();
 }
 
 } // namespace velora

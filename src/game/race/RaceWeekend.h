@@ -1,18 +1,19 @@
 #pragma once
-// The race weekend as the start button runs it: preparation (jyunbi), qualifying,
-// the start, every lap, the finish, the post-race totals (nitiji) and the way back
-// to the management screen.
+// A race weekend by the rules: the race set up on the round's course, its arrays
+// reset (jyunbi), qualifying, every lap, and the post-race totals (nitiji). The
+// observer is told of each step; the race window's observer presents them.
 namespace velora {
 
-class Game;
+struct GameWorld;
+struct RaceRun;
 
-void runRaceWeekend(Game& game);
-void prepareWeekend(Game& game);
-void tallyRaceTotals(Game& game);
-// The skip button: the rest of the weekend runs at once, with no more orders.
-void skipToResult(Game& game);
+void runRace(RaceRun& run);
 
-// The wait between display steps at a game speed of -5..5.
-int stepWaitFor(int gameSpeed);
+// The round's course, its laps and the full field.
+void setUpRace(GameWorld& world);
+// Everything a weekend starts from; what is not reset carries over from the last one.
+void resetRaceState(GameWorld& world);
+// The race's points added to the season's, drivers first, then teams.
+void tallyRaceTotals(GameWorld& world);
 
 } // namespace velora

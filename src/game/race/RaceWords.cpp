@@ -11,7 +11,7 @@ namespace velora {
 namespace {
 
 void retiredWords(Game& game, int car, int seat) {
-    RaceState& race = game.race;
+    const RaceState& race = game.race;
     ScreenModel& s = game.screens.race;
     const std::string& name = driverName(game, car);
     if (race.pendingTyreEvent.at(car) == kTyreFailureCode)
@@ -37,7 +37,7 @@ std::optional<std::string> formerLeader(const Game& game, int leader) {
 }
 
 void runningWords(Game& game, int rank, int car, int seat) {
-    RaceState& race = game.race;
+    const RaceState& race = game.race;
     ScreenModel& s = game.screens.race;
     PositionFacts f;
     f.rank = rank;
@@ -68,23 +68,18 @@ int pitRadioChoice(float draw) {
     return static_cast<int>(roundHalfEven(draw * 10.0f)) % 3;
 }
 
-void sayWords(Game& game, int rank) {
-    RaceState& race = game.race;
+void sayWords(Game& game, int rank, std::optional<int> pitLine) {
+    const RaceState& race = game.race;
     const int car = race.order.at(rank);
     const int seat = playerSeat(game, car);
     if (isRetired(game, car)) {
         retiredWords(game, car, seat);
     } else if (race.pittedNow.at(car)) {
-        if (seat >= 0) {
-            const float draw = game.reseededDraw();
-            race.draw1 = draw;
-            game.screens.race.setText(radioLabel(seat), pitRadio(pitRadioChoice(draw)));
-        }
+        if (seat >= 0 && pitLine)
+            game.screens.race.setText(radioLabel(seat), pitRadio(*pitLine));
     } else {
         runningWords(game, rank, car, seat);
     }
-    race.pendingTyreRadio.at(car) = 0;
-    race.pendingTyreEvent.at(car) = 0;
 }
 
 } // namespace velora

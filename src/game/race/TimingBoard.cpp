@@ -3,7 +3,6 @@
 #include "Game.h"
 #include "data/Basic.h"
 #include "data/TimeFormat.h"
-#include "race/EventCodes.h"
 #include "race/RaceCars.h"
 #include "race/RaceOrder.h"
 #include "race/StandingsOrder.h"
@@ -116,28 +115,17 @@ void showGapLabel(Game& game, int rank, bool qualifying) {
         game.screens.race.setText(kGapLabel, formatRaceTime(timeOfRank(game, 0)) + "\nTOP");
 }
 
-void checkCourseRecord(Game& game, int car) {
-    RaceState& race = game.race;
-    CourseRecord& course = game.tables.courses.at(race.courseNo);
-    if (race.lastLapTime.at(car) >= course.recordLapMs)
-        return;
-    const int t = teamOfCar(game, car);
-    course.recordLapMs = race.lastLapTime.at(car);
-    course.recordDriver = driverName(game, car);
-    course.recordTeam = game.tables.teams.at(t).name;
-    course.recordEngine = game.tables.engines.at(game.engineOf(t)).name;
-    course.recordSeason = numberText(game.state.season);
+void showCourseRecord(Game& game) {
+    const CourseRecord& course = game.tables.courses.at(game.race.courseNo);
     game.screens.race.setText(race_screen::kRecordDriver, course.recordDriver);
     game.screens.race.setText(race_screen::kRecordTime, formatRaceTime(course.recordLapMs));
-    race.eventCode.at(car) = kCourseRecordCode;
-    race.radioCode.at(car) = kCourseRecordCode;
 }
 
-void recordPlayerLap(Game& game, int car) {
+void showPlayerLap(Game& game, int car, bool newBest) {
     const int seat = playerSeat(game, car);
     if (seat < 0)
         return;
-    RaceState& race = game.race;
+    const RaceState& race = game.race;
     ScreenModel& s = game.screens.race;
     const ControlName list = race_screen::kLapList[seat];
     if (isRetired(game, car)) {
@@ -148,17 +136,8 @@ void recordPlayerLap(Game& game, int car) {
     const std::string line =
         zeroPadded(race.lapNo + 1, 2) + " LAP   " + formatLapTime(static_cast<double>(lap));
     s.addItem(list, line);
-    int32_t& best = seat == 0 ? race.bestLap1 : race.bestLap2;
-    const ControlName bestLabel = race_screen::kBestLap[seat];
-    if (race.lapNo == 0) {
-        s.setText(bestLabel, line);
-        best = lap;
-    } else if (lap < best) {
-        s.setText(bestLabel, line);
-        best = lap;
-        race.eventCode.at(car) = kPersonalBestCode;
-        race.radioCode.at(car) = kPersonalBestCode;
-    }
+    if (newBest)
+        s.setText(race_screen::kBestLap[seat], line);
 }
 
 namespace {

@@ -27,10 +27,10 @@ void showChangeMark(Game& game, int rank);
 // The gap label for rank r >= 1; in qualifying the pole shows its time and "TOP".
 void showGapLabel(Game& game, int rank, bool qualifying);
 
-// Course lap record for a running car; sets codes 1000 on a new record.
-void checkCourseRecord(Game& game, int car);
-// The player's lap lists and best laps; a new personal best sets codes 32.
-void recordPlayerLap(Game& game, int car);
+// The course's lap record labels, after a new record.
+void showCourseRecord(Game& game);
+// A lap of the player's car in its lap list; newBest: the best-lap label shows it too.
+void showPlayerLap(Game& game, int car, bool newBest);
 
 // The drivers' and constructors' standings with this race's points, most first.
 void showLiveStandings(Game& game);
