@@ -104,6 +104,12 @@ struct TitleOddsScreen : ::testing::Test {
         game.oddsCache.settings.simulations = 8;
     }
     bool pressOdds() { return game.click(kMainForm, main_screen::kTitleOdds); }
+    // The player owns a team of the opening world, with its drivers: the season can
+    // be played on.
+    void ownATeam() {
+        game.state.playerTeam = 2;
+        ASSERT_TRUE(titleOddsPossible(game));
+    }
     void finish() {
         game.oddsCache.computation.wait();
         pollTitleOdds(game);
@@ -114,6 +120,7 @@ struct TitleOddsScreen : ::testing::Test {
 };
 
 TEST_F(TitleOddsScreen, CachedOddsOfThisWorldAreShownAtOnceInTheirOrderWithThePlayersMarked) {
+    ownATeam();
     game.oddsCache.odds = smallResult();
     game.oddsCache.oddsKey = oddsWorldKey(game);
     ASSERT_TRUE(pressOdds());
@@ -133,6 +140,7 @@ TEST_F(TitleOddsScreen, CachedOddsOfThisWorldAreShownAtOnceInTheirOrderWithThePl
 }
 
 TEST_F(TitleOddsScreen, OddsAreWorkedOutOnceAndAgainOnlyAfterTheWorldChanged) {
+    ownATeam();
     ASSERT_TRUE(pressOdds());
     ASSERT_TRUE(titleOddsComputing(game));
     EXPECT_EQ(odds.text(title_odds::kStatus), "残り18戦を8通りシミュレーション中…");
@@ -168,6 +176,7 @@ TEST_F(TitleOddsScreen, OddsAreWorkedOutOnceAndAgainOnlyAfterTheWorldChanged) {
 TEST_F(TitleOddsScreen, ClosingTheWindowWhileComputingStopsTheComputation) {
     // Enough seasons that they cannot all be done before the window closes.
     game.oddsCache.settings.simulations = 100000;
+    ownATeam();
     for (bool byCloseBox : {false, true}) {
         SCOPED_TRACE(byCloseBox);
         ASSERT_TRUE(pressOdds());
@@ -186,7 +195,63 @@ TEST_F(TitleOddsScreen, ClosingTheWindowWhileComputingStopsTheComputation) {
     }
 }
 
+// A new game played to its first race: until the player has a team and two race
+// drivers the window works nothing out and says why; from then on the rest of the
+// season plays from every step.
+TEST_F(TitleOddsScreen, OddsWaitForThePlayersTeamAndDriversAndThenPlayFromEveryStep) {
+    ASSERT_TRUE(pressOdds());
+    EXPECT_FALSE(titleOddsComputing(game));
+    EXPECT_EQ(odds.text(title_odds::kStatus), "チームとドライバーが決まってから計算します");
+    EXPECT_TRUE(drivers().empty());
+    game.click(kTitleOddsForm, title_odds::kClose);
+
+    int possibleFrom = -1;
+    auto check = [&] {
+        SCOPED_TRACE(game.state.dialogueStep);
+        if (!titleOddsPossible(game)) {
+            EXPECT_EQ(possibleFrom, -1) << "possible once, possible for good";
+            return;
+        }
+        if (possibleFrom == -1)
+            possibleFrom = game.state.dialogueStep;
+        OddsSettings one;
+        one.simulations = 1;
+        one.threads = 1;
+        EXPECT_NO_THROW(computeTitleOdds(game, one));
+    };
+    auto press = [&](ControlName c, bool answer = false) {
+        host.answers = {answer};
+        game.click(kMainForm, c);
+        check();
+    };
+    auto confirmUntil = [&](int step) {
+        for (int i = 0; i < 200 && game.state.dialogueStep != step; ++i)
+            press(main_screen::kConfirm);
+    };
+    confirmUntil(20);
+    for (int i = 0; i < 3; ++i)
+        press(main_screen::kTeamNext);
+    press(main_screen::kConfirm, true);
+    confirmUntil(40);
+    press(main_screen::kFirstDriverPrevious);
+    press(main_screen::kConfirm, true);
+    press(main_screen::kConfirm);
+    press(main_screen::kSecondDriverPrevious);
+    press(main_screen::kSecondDriverPrevious);
+    press(main_screen::kConfirm, true);
+    confirmUntil(59);
+    press(main_screen::kTestDriverPrevious);
+    press(main_screen::kConfirm, true);
+    confirmUntil(110);
+    EXPECT_GT(possibleFrom, 0);
+    ASSERT_TRUE(pressOdds());
+    EXPECT_TRUE(titleOddsComputing(game));
+    finish();
+    EXPECT_EQ(drivers().size(), size_t(kDrivers));
+}
+
 TEST_F(TitleOddsScreen, TheWindowGoesWithTheManagementScreen) {
+    ownATeam();
     ASSERT_TRUE(pressOdds());
     game.unloadForm(kMainForm);
     EXPECT_FALSE(game.isLoaded(kTitleOddsForm));

@@ -172,6 +172,7 @@ bool waitForOdds(const TitleOddsWindow& w) {
 
 TEST_F(Fixture, TitleOddsWindowPollsForItsOddsOnlyWhileTheyAreWorkedOut) {
     game.oddsCache.settings.simulations = 16;
+    game.state.playerTeam = 2; // a team of the opening world, with its drivers
     qobject_cast<QPushButton*>(windows.window(kMainForm).control("CommandOdds"))->click();
     ASSERT_TRUE(windows.isOpen(kTitleOddsForm));
     auto& w = static_cast<TitleOddsWindow&>(windows.window(kTitleOddsForm));

@@ -65,12 +65,31 @@ void stopComputing(Game& game) {
     cache.computing = false;
 }
 
+// Nothing to show yet: the lists stay empty and the status says why.
+void showNoOdds(Game& game) {
+    stopComputing(game);
+    ScreenModel& s = game.screens.titleOdds;
+    s.setValue(title_odds::kProgress, 0);
+    s.setText(title_odds::kStatus, "チームとドライバーが決まってから計算します");
+    s.clearItems(title_odds::kDriverList);
+    s.clearItems(title_odds::kTeamList);
+}
+
 // Odds nobody will see are not worked out to the end.
 void unloadTitleOdds(Game& game) {
     stopComputing(game);
 }
 
 } // namespace
+
+bool titleOddsPossible(const GameWorld& world) {
+    const int own = world.state.playerTeam;
+    if (own < 0 || own >= kTeams)
+        return false;
+    const TeamRecord& team = world.team(own);
+    return team.firstDriver >= 0 && team.firstDriver < kCars && team.secondDriver >= 0 &&
+           team.secondDriver < kCars;
+}
 
 void openTitleOdds(Game& game) {
     const bool wasOpen = game.isLoaded(kTitleOddsForm);
@@ -85,6 +104,10 @@ void refreshTitleOdds(Game& game) {
     OddsCache& cache = game.oddsCache;
     game.screens.titleOdds.setText(title_odds::kTitle,
                                    numberText(game.state.season) + "年目のチャンピオン争い");
+    if (!titleOddsPossible(game)) {
+        showNoOdds(game);
+        return;
+    }
     const uint64_t key = oddsWorldKey(game);
     if (cache.computing && cache.computingKey == key)
         return;

@@ -5,6 +5,12 @@
 namespace velora {
 
 class Game;
+struct GameWorld;
+
+// Whether the season can be played on from this world: the player owns a team and has
+// signed both its race drivers, so every race has its player's cars. Until then (a new
+// game before its first contracts) the window says so instead of working anything out.
+bool titleOddsPossible(const GameWorld& world);
 
 // The standings panel's odds button: shows the window and the odds of the world as
 // it is now, from the cache when the world has not changed since they were worked out.
