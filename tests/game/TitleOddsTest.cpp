@@ -200,6 +200,18 @@ TEST_F(TitleOdds, ACancelledComputationEndsWithoutAResult) {
     EXPECT_FALSE(odds.takeResult().has_value());
 }
 
+// A world the race cannot run in stops the threads with its error, never the program.
+TEST_F(TitleOdds, AWorldThatCannotBePlayedOnGivesNoOdds) {
+    game.team(5).secondDriver = 99; // past the drivers' table
+    EXPECT_THROW(computeTitleOdds(game, settings()), std::out_of_range);
+    OddsComputation odds;
+    odds.start(game, settings());
+    odds.wait();
+    EXPECT_FALSE(odds.running());
+    EXPECT_TRUE(odds.failed());
+    EXPECT_FALSE(odds.takeResult().has_value());
+}
+
 TEST_F(TitleOdds, TheWorldKeyFollowsWhatTheOddsDependOn) {
     const uint64_t before = oddsWorldKey(game);
     EXPECT_EQ(oddsWorldKey(game), before);

@@ -7,6 +7,7 @@
 #include "odds/SimulationClock.h"
 
 #include <algorithm>
+#include <exception>
 #include <functional>
 #include <mutex>
 
@@ -16,6 +17,7 @@ struct OddsComputation::Shared {
     std::atomic<bool> cancelled{false};
     std::atomic<int> done{0};
     std::atomic<bool> finished{false};
+    std::atomic<bool> failed{false};
     int wanted = 0;
     std::mutex mutex;
     std::optional<TitleOdds> result;
@@ -40,15 +42,25 @@ int threadCount(const OddsSettings& settings) {
 }
 
 // Runs the simulations on the threads, each taking the next one not yet taken.
-// False when cancelled before all were run.
+// False when cancelled before all were run. A world the rules cannot play on (an
+// index past its table) stops every thread, and its error is thrown here.
 bool runSimulations(const GameWorld& world, const OddsSettings& settings,
                     std::vector<SeasonOutcome>& outcomes, std::atomic<bool>& cancelled,
                     std::atomic<int>& done) {
     std::atomic<int> next{0};
+    std::atomic<bool> failed{false};
+    std::exception_ptr error;
+    std::mutex errorMutex;
     auto work = [&] {
-        for (int i = next++; i < settings.simulations && !cancelled; i = next++) {
-            outcomes[static_cast<size_t>(i)] = simulateSeason(world, settings.seed, i);
-            ++done;
+        try {
+            for (int i = next++; i < settings.simulations && !cancelled && !failed; i = next++) {
+                outcomes[static_cast<size_t>(i)] = simulateSeason(world, settings.seed, i);
+                ++done;
+            }
+        } catch (...) {
+            std::lock_guard lock(errorMutex);
+            error = std::current_exception();
+            failed = true;
         }
     };
     std::vector<std::thread> threads;
@@ -58,6 +70,8 @@ bool runSimulations(const GameWorld& world, const OddsSettings& settings,
     work();
     for (std::thread& t : threads)
         t.join();
+    if (error)
+        std::rethrow_exception(error);
     return !cancelled;
 }
 
@@ -103,8 +117,12 @@ void OddsComputation::start(const GameWorld& world, const OddsSettings& settings
     shared->wanted = remainingRounds(world) == 0 ? 1 : std::max(1, settings.simulations);
     shared_ = shared;
     worker_ = std::thread([shared, copy = GameWorld(world), settings] {
-        std::optional<TitleOdds> odds =
-            computeOdds(copy, settings, shared->cancelled, shared->done);
+        std::optional<TitleOdds> odds;
+        try {
+            odds = computeOdds(copy, settings, shared->cancelled, shared->done);
+        } catch (const std::exception&) {
+            shared->failed = true; // finished, with no odds to show
+        }
         {
             std::lock_guard lock(shared->mutex);
             shared->result = std::move(odds);
@@ -115,6 +133,10 @@ void OddsComputation::start(const GameWorld& world, const OddsSettings& settings
 
 bool OddsComputation::running() const {
     return shared_ && !shared_->finished;
+}
+
+bool OddsComputation::failed() const {
+    return shared_ && shared_->failed;
 }
 
 int OddsComputation::simulationsDone() const {

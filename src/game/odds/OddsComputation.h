@@ -21,7 +21,8 @@ struct OddsSettings {
 };
 
 // The odds for the world as it stands, worked out on the calling thread's behalf by
-// settings.threads threads; returns when they are done.
+// settings.threads threads; returns when they are done. Throws std::out_of_range
+// for a world the rules cannot play on (an index past its table).
 TitleOdds computeTitleOdds(const GameWorld& world, const OddsSettings& settings);
 
 // A number that changes whenever anything the odds depend on changes.
@@ -37,6 +38,8 @@ public:
     // Starts on a copy of world; a computation still running is cancelled first.
     void start(const GameWorld& world, const OddsSettings& settings);
     bool running() const;
+    // Finished without odds: the world could not be played on.
+    bool failed() const;
     int simulationsDone() const;
     int simulationsWanted() const;
     // Stops the threads as soon as they finish their current simulation; no result.
