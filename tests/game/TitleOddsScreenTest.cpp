@@ -250,6 +250,18 @@ TEST_F(TitleOddsScreen, OddsWaitForThePlayersTeamAndDriversAndThenPlayFromEveryS
     EXPECT_EQ(drivers().size(), size_t(kDrivers));
 }
 
+TEST_F(TitleOddsScreen, AWorldTheSeasonCannotBePlayedOnFromIsSaidSoWithoutOdds) {
+    ownATeam();
+    game.team(3).engineHistory[0] = 99; // no such engine maker
+    ASSERT_TRUE(pressOdds());
+    ASSERT_TRUE(titleOddsComputing(game));
+    finish();
+    EXPECT_FALSE(titleOddsComputing(game));
+    EXPECT_EQ(odds.text(title_odds::kStatus), "この状況からは計算できません");
+    EXPECT_TRUE(drivers().empty());
+    EXPECT_FALSE(game.oddsCache.odds.has_value());
+}
+
 TEST_F(TitleOddsScreen, TheWindowGoesWithTheManagementScreen) {
     ownATeam();
     ASSERT_TRUE(pressOdds());

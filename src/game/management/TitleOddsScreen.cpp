@@ -130,6 +130,11 @@ void pollTitleOdds(Game& game) {
         return;
     }
     cache.computing = false;
+    if (cache.computation.failed()) {
+        // A world the season cannot be played on from: said, never shown as odds.
+        game.screens.titleOdds.setText(title_odds::kStatus, "この状況からは計算できません");
+        return;
+    }
     std::optional<TitleOdds> odds = cache.computation.takeResult();
     if (!odds)
         return;
