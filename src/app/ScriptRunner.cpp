@@ -3,6 +3,7 @@
 #include "RandomPlay.h"
 #include "data/Basic.h"
 #include "data/StartUp.h"
+#include "management/TitleOddsScreen.h"
 #include "screens/MainScreenControls.h"
 
 #include <map>
@@ -101,6 +102,7 @@ void ScriptRunner::runLine(const std::string& line) {
     if (c.verb.empty())
         return;
     runCommand(c);
+    settleTitleOdds();
     if (afterEachCommand_)
         afterEachCommand_();
     if (host_.unanswered())
@@ -166,10 +168,14 @@ std::string ScriptRunner::expectedText(const std::string& rest) {
 void ScriptRunner::runCommand(const Command& c) {
     using Run = void (ScriptRunner::*)(const Command&);
     static const std::map<std::string, Run, std::less<>> kProgramCommands = {
-        {"seed", &ScriptRunner::setSeed},        {"yes", &ScriptRunner::queueAnswers},
-        {"no", &ScriptRunner::queueAnswers},     {"answer", &ScriptRunner::queueAnswers},
-        {"auto", &ScriptRunner::setAutoAnswer},  {"during", &ScriptRunner::scheduleDuringWait},
+        {"seed", &ScriptRunner::setSeed},
+        {"yes", &ScriptRunner::queueAnswers},
+        {"no", &ScriptRunner::queueAnswers},
+        {"answer", &ScriptRunner::queueAnswers},
+        {"auto", &ScriptRunner::setAutoAnswer},
+        {"during", &ScriptRunner::scheduleDuringWait},
         {"restart", &ScriptRunner::restartGame},
+        {"odds-simulations", &ScriptRunner::setOddsSimulations},
     };
     if (auto it = kProgramCommands.find(c.verb); it != kProgramCommands.end()) {
         (this->*(it->second))(c);
@@ -185,6 +191,14 @@ void ScriptRunner::setSeed(const Command& c) {
     if (game_)
         throw ScriptError("seed must come before the game starts");
     seed_ = static_cast<uint32_t>(number(c.args[0]));
+}
+
+void ScriptRunner::setOddsSimulations(const Command& c) {
+    if (c.args.empty() || number(c.args[0]) < 1)
+        throw ScriptError("usage: odds-simulations N (N at least 1)");
+    oddsSimulations_ = number(c.args[0]);
+    if (game_)
+        game_->oddsCache.settings.simulations = oddsSimulations_;
 }
 
 // yes, no, or answer yes|no ...: answers queued for the next questions.
@@ -329,6 +343,10 @@ void ScriptRunner::show(const Command& c) {
     const std::string target = c.form + "." + c.control;
     bool isList = shown.kind == ControlKind::List || shown.kind == ControlKind::SortedList ||
                   shown.kind == ControlKind::Combo;
+    if (shown.kind == ControlKind::Progress) {
+        out_ << target << " = " << shown.value << "%\n";
+        return;
+    }
     if (!isList) {
         out_ << target << " = " << escaped(shown.text) << '\n';
         return;
@@ -395,6 +413,7 @@ void ScriptRunner::playRandomly(const Command& c) {
         if (done.empty())
             break;
         out_ << "[random " << i << ": " << done << "]\n";
+        settleTitleOdds();
         if (afterEachCommand_)
             afterEachCommand_();
     }
@@ -402,10 +421,21 @@ void ScriptRunner::playRandomly(const Command& c) {
     host_.setInsideWaits({});
 }
 
+// Odds being worked out are waited for before the next command, so what a script
+// sees never depends on how fast the threads ran.
+void ScriptRunner::settleTitleOdds() {
+    if (!game_ || !titleOddsComputing(*game_))
+        return;
+    game_->oddsCache.computation.wait();
+    pollTitleOdds(*game_);
+}
+
 void ScriptRunner::startIfNeeded() {
     if (game_)
         return;
     game_ = std::make_unique<Game>(host_, seed_);
+    if (oddsSimulations_ > 0)
+        game_->oddsCache.settings.simulations = oddsSimulations_;
     for (ScreenModel* model : game_->screens.all())
         watch(*model);
     if (attachViews_)

@@ -19,6 +19,8 @@
 //   expect-step N                stop with an error unless dialogueStep is N
 //   state                        print the game's globals as name = value lines
 //   seed N                       the generator's seed (before the game starts)
+//   odds-simulations N           seasons simulated for the title odds from now on, in
+//                                this run and after restarts (fewer play faster)
 //   restart                      quit and start the program again in the same folder
 //   random SEED COUNT            COUNT random legal actions drawn from SEED: presses,
 //                                picks, slides, names typed, close boxes, answers to
@@ -27,6 +29,8 @@
 // The transcript has a line for every change of a shown text (FORM.CONTROL = text,
 // line breaks written \n), for every button enabled or disabled, for every question
 // with its answer (? question -> yes), and for windows opening and closing.
+// Title odds still being worked out when a command ends are waited for before the
+// next one, so every run of a script prints the same odds at the same place.
 #include "Game.h"
 #include "ScriptHost.h"
 
@@ -76,6 +80,7 @@ private:
     static std::string expectedText(const std::string& rest);
     void runCommand(const Command& c);
     void setSeed(const Command& c);
+    void setOddsSimulations(const Command& c);
     void queueAnswers(const Command& c);
     void setAutoAnswer(const Command& c);
     void scheduleDuringWait(const Command& c);
@@ -92,6 +97,7 @@ private:
     void printState(const Command& c);
     void confirmUntil(const Command& c);
     void playRandomly(const Command& c);
+    void settleTitleOdds();
     void startIfNeeded();
     void stop();
     void watch(ScreenModel& model);
@@ -102,6 +108,7 @@ private:
     std::ostream& out_;
     std::string folder_;
     uint32_t seed_;
+    int oddsSimulations_ = 0; // 0: the game's own number
     AttachViews attachViews_;
     std::function<void()> afterEachCommand_;
     ScriptHost host_;

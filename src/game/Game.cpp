@@ -15,7 +15,8 @@ Screens::Screens()
       race(kRaceForm, "", raceScreenControls()),
       settings(kSettingsForm, "設定", settingsControls()),
       points(kPointsForm, "ポイント確認", pointsControls()),
-      raceReport(kRaceReportForm, "レースレポート", raceReportControls()) {}
+      raceReport(kRaceReportForm, "レースレポート", raceReportControls()),
+      titleOdds(kTitleOddsForm, "優勝確率", titleOddsControls()) {}
 
 ScreenModel& Screens::byName(std::string_view form) {
     for (ScreenModel* s : all())

@@ -8,6 +8,7 @@
 #include "data/DrawClock.h"
 #include "data/SettingsVars.h"
 #include "management/MainScreenVars.h"
+#include "management/OddsCache.h"
 #include "race/RaceRecord.h"
 #include "screens/Forms.h"
 #include "season/StepTable.h"
@@ -25,10 +26,11 @@ struct Screens {
     ScreenModel settings;
     ScreenModel points;
     ScreenModel raceReport;
+    ScreenModel titleOdds;
     // Throws std::out_of_range for an unknown window name.
     ScreenModel& byName(std::string_view form);
     std::vector<ScreenModel*> all() {
-        return {&splash, &main, &race, &settings, &points, &raceReport};
+        return {&splash, &main, &race, &settings, &points, &raceReport, &titleOdds};
     }
 };
 
@@ -43,6 +45,7 @@ public:
     MainScreenVars mainVars;
     SettingsVars settingsVars;
     RaceRecord raceRecord; // the weekend's race, for the report; never saved
+    OddsCache oddsCache;   // the title odds and their background computation; never saved
     EventTable events;
     StepTable steps;
 

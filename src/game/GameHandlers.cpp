@@ -9,6 +9,7 @@
 #include "management/PointsScreen.h"
 #include "management/SettingsScreen.h"
 #include "management/Standings.h"
+#include "management/TitleOddsScreen.h"
 #include "race/RaceReportScreen.h"
 #include "race/RaceScreen.h"
 #include "season/BetweenRaces.h"
@@ -27,6 +28,7 @@ void registerGameHandlers(Game& game) {
     registerConditionHandlers(game);
     registerDevelopmentHandlers(game);
     registerStandingsHandlers(game);
+    registerTitleOddsHandlers(game);
     registerSettingsHandlers(game);
     registerPointsHandlers(game);
     registerRaceHandlers(game);

@@ -9,10 +9,13 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPixmapCache>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QSlider>
 #include <QStyle>
+
+#include <algorithm>
 
 namespace velora {
 namespace {
@@ -71,8 +74,27 @@ void syncEntries(Widget* widget, const Control& c, TextAt textAt) {
     }
 }
 
+// The marked entries (the player's own lines) stand out in amber, in bold; the others
+// keep the list's own type and colours.
+void syncMarks(QListWidget* list, const Control& c) {
+    for (int i = 0; i < list->count(); ++i) {
+        QListWidgetItem* item = list->item(i);
+        if (!std::binary_search(c.markedItems.begin(), c.markedItems.end(), i)) {
+            for (int role : {Qt::FontRole, Qt::BackgroundRole, Qt::ForegroundRole})
+                item->setData(role, QVariant());
+            continue;
+        }
+        QFont bold = list->font();
+        bold.setBold(true);
+        item->setFont(bold);
+        item->setBackground(QColor(0x4a, 0x3a, 0x0c));
+        item->setForeground(QColor(0xff, 0xe8, 0xa3));
+    }
+}
+
 void syncItems(QListWidget* list, const Control& c) {
     syncEntries(list, c, [list](int i) { return list->item(i)->text(); });
+    syncMarks(list, c);
     list->setCurrentRow(c.listIndex);
 }
 
@@ -141,6 +163,12 @@ QWidget* createControlWidget(ControlKind kind, QWidget* parent) {
         return new QLineEdit(parent);
     case ControlKind::Frame:
         return new QGroupBox(parent);
+    case ControlKind::Progress: {
+        auto* p = new QProgressBar(parent);
+        p->setTextVisible(true);
+        p->setFormat(QStringLiteral("%p%"));
+        return p;
+    }
     case ControlKind::Label:
         break;
     }
@@ -188,6 +216,10 @@ void applyControlState(QWidget* w, const Control& c, bool alwaysHidden) {
             e->setText(qs(c.text));
     } else if (auto* g = qobject_cast<QGroupBox*>(w))
         g->setTitle(qs(c.text));
+    else if (auto* p = qobject_cast<QProgressBar*>(w)) {
+        p->setRange(c.minimum, c.maximum);
+        p->setValue(c.value);
+    }
     syncColors(w, c);
 }
 

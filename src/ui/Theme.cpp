@@ -16,7 +16,7 @@ namespace {
 // disabled controls included: a greyed-out button still says what it is for.
 const char* kStyleSheet = R"(
 QWidget { color: #e9eef7; }
-FormWindow, QWidget#Form1, QWidget#Form2, QWidget#Form4, QWidget#Form5, QWidget#RaceReport { background: #17243b; }
+FormWindow, QWidget#Form1, QWidget#Form2, QWidget#Form4, QWidget#Form5, QWidget#RaceReport, QWidget#TitleOdds { background: #17243b; }
 QWidget#frmSplash { background: #0d1526; }
 QLabel[look="panel"] { background: #0c1628; border: 1px solid #46648f; border-radius: 3px; padding: 1px 6px; }
 QLabel[look="title"] { color: #ffd75e; }
@@ -36,6 +36,8 @@ QListWidget, QComboBox, QLineEdit { background: #0c1628; border: 1px solid #4664
 QListWidget:disabled, QComboBox:disabled, QLineEdit:disabled { color: #b4bdcc; }
 QComboBox QAbstractItemView { background: #0c1628; color: #e9eef7; selection-background-color: #2d4a78; }
 QLabel:disabled { color: #b4bdcc; }
+QProgressBar { background: #0c1628; border: 1px solid #46648f; border-radius: 3px; color: #e9eef7; text-align: center; }
+QProgressBar::chunk { background: #2a62a2; border-radius: 2px; }
 QDialog#question { background: #17243b; border: 2px solid #c9b458; }
 QDialog#question QLabel { color: #ffffff; }
 QDialog#question QPushButton { padding: 5px 16px; }

@@ -6,6 +6,7 @@
 #include "RaceWindow.h"
 #include "SettingsWindow.h"
 #include "SplashWindow.h"
+#include "TitleOddsWindow.h"
 
 #include <QApplication>
 
@@ -23,6 +24,8 @@ std::unique_ptr<FormWindow> makeWindow(Game& game, const std::string& form) {
         return std::make_unique<SettingsWindow>(game);
     if (form == kRaceReportForm)
         return std::make_unique<RaceReportWindow>(game);
+    if (form == kTitleOddsForm)
+        return std::make_unique<TitleOddsWindow>(game);
     return std::make_unique<PointsWindow>(game);
 }
 

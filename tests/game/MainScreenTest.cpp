@@ -100,7 +100,8 @@ TEST(MainScreenLoad, BothStartStates) {
         EXPECT_EQ(s.get("Combo2").items.size(), size_t(kDrivers));
         EXPECT_EQ(s.get("Combo2").items.back(), game->driver(kDrivers - 1).name);
 
-        const std::set<std::string> usable = {"Command23", "Command20", "Command28", "Command29"};
+        const std::set<std::string> usable = {"Command23", "Command20", "Command28", "Command29",
+                                              "CommandOdds"};
         for (const ControlDef& def : mainScreenControls()) {
             if (def.kind != ControlKind::Button && def.kind != ControlKind::Slider &&
                 def.kind != ControlKind::Combo)

@@ -4,6 +4,7 @@
 #include "Contrast.h"
 #include "QuestionBox.h"
 #include "UiFixture.h"
+#include "management/TitleOddsScreen.h"
 #include "race/TimingBoard.h"
 
 #include <QAbstractButton>
@@ -185,6 +186,15 @@ TEST_F(Contrast, EveryWindowOfAGameUnderWayIsReadable) {
     game.click(kSettingsForm, "Command5");
     expectReadable(&windows.window(kSettingsForm), 20);
     game.click(kSettingsForm, "Command12");
+
+    // The title odds, with the player's lines marked.
+    game.oddsCache.settings.simulations = 16;
+    game.click(kMainForm, "CommandOdds");
+    game.oddsCache.computation.wait();
+    pollTitleOdds(game);
+    ASSERT_FALSE(game.screens.titleOdds.get("ListDrivers").markedItems.empty());
+    expectReadable(&windows.window(kTitleOddsForm), 10);
+    game.click(kTitleOddsForm, "CommandClose");
 
     // Off to the race, where one driver of each car's colour races at home.
     const std::string& home = game.tables.courses.at(game.state.round).country;

@@ -7,13 +7,17 @@
 #include "SettingsWindow.h"
 #include "SplashWindow.h"
 #include "Theme.h"
+#include "TitleOddsWindow.h"
 #include "UiFixture.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QShortcut>
 #include <QTimer>
@@ -44,7 +48,8 @@ TEST_F(Fixture, EveryControlHasItsPlaceInItsWindowsLayout) {
         {&game.screens.main, &MainWindow::layout()},
         {&game.screens.race, &RaceWindow::layout()},
         {&game.screens.settings, &SettingsWindow::layout()},
-        {&game.screens.points, &PointsWindow::layout()}};
+        {&game.screens.points, &PointsWindow::layout()},
+        {&game.screens.titleOdds, &TitleOddsWindow::layout()}};
     for (auto [model, layout] : formWindows) {
         SCOPED_TRACE(model->formName());
         for (const std::string& name : model->controlNames()) {
@@ -153,6 +158,40 @@ TEST_F(Fixture, ResizedMainWindowScalesItsControls) {
     EXPECT_GT(w.control("Label5(0)")->width(), narrow);
 }
 
+// Lets the event loop run until the window has its odds (or a minute has passed).
+bool waitForOdds(const TitleOddsWindow& w) {
+    QElapsedTimer wall;
+    wall.start();
+    while (w.polling() && wall.elapsed() < 60000) {
+        QEventLoop loop;
+        QTimer::singleShot(20, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
+    return !w.polling();
+}
+
+TEST_F(Fixture, TitleOddsWindowPollsForItsOddsOnlyWhileTheyAreWorkedOut) {
+    game.oddsCache.settings.simulations = 16;
+    game.state.playerTeam = 2; // a team of the opening world, with its drivers
+    qobject_cast<QPushButton*>(windows.window(kMainForm).control("CommandOdds"))->click();
+    ASSERT_TRUE(windows.isOpen(kTitleOddsForm));
+    auto& w = static_cast<TitleOddsWindow&>(windows.window(kTitleOddsForm));
+    auto* list = qobject_cast<QListWidget*>(w.control("ListDrivers"));
+    auto* progress = qobject_cast<QProgressBar*>(w.control("ProgressOdds"));
+    ASSERT_NE(list, nullptr);
+    ASSERT_NE(progress, nullptr);
+    EXPECT_TRUE(w.polling());
+    ASSERT_TRUE(waitForOdds(w));
+    EXPECT_EQ(list->count(), kDrivers);
+    EXPECT_EQ(progress->value(), 100);
+    // Opened again on the same world: the odds are there at once, with no timer.
+    game.click(kTitleOddsForm, "CommandClose");
+    EXPECT_FALSE(windows.isOpen(kTitleOddsForm));
+    game.click(kMainForm, "CommandOdds");
+    EXPECT_FALSE(w.polling());
+    EXPECT_EQ(list->count(), kDrivers);
+}
+
 // Not a check: with VELORA_SCREENSHOT_DIR set, saves each window as a picture to
 // look at (the README's screenshot comes from here).
 TEST_F(Fixture, SavesScreenshotsWhenAsked) {
@@ -189,6 +228,11 @@ TEST_F(Fixture, SavesScreenshotsWhenAsked) {
     host.onWait = nullptr;
     save(kMainForm, QStringLiteral("Form1-after-race"));
     save(kRaceReportForm, QStringLiteral("RaceReport-after-race"));
+    game.click(kMainForm, "CommandOdds");
+    auto& odds = static_cast<TitleOddsWindow&>(windows.window(kTitleOddsForm));
+    ASSERT_TRUE(waitForOdds(odds));
+    save(kTitleOddsForm, QStringLiteral("TitleOdds-after-race"));
+    game.click(kTitleOddsForm, "CommandClose");
 
     // The next race, skipped in qualifying: its end as the player sees it.
     confirmUntil(183);

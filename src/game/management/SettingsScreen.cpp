@@ -5,6 +5,7 @@
 #include "data/SaveLayout.h"
 #include "data/ShiftJis.h"
 #include "management/MainScreen.h"
+#include "management/TitleOddsScreen.h"
 #include "screens/MainScreenControls.h"
 #include "screens/SettingsControls.h"
 
@@ -111,6 +112,7 @@ void load(Game& game) {
     game.unloadForm(kRaceReportForm);
     game.screens.main.setEnabled(main_screen::kRaceReport, false);
     refreshMainScreen(game);
+    refreshTitleOdds(game); // an open odds window follows the game loaded
 }
 
 void quit(Game& game) {

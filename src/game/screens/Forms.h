@@ -12,6 +12,7 @@ inline constexpr const char* kRaceForm = "Form2";
 inline constexpr const char* kSettingsForm = "Form4";
 inline constexpr const char* kPointsForm = "Form5";
 inline constexpr const char* kRaceReportForm = "RaceReport";
+inline constexpr const char* kTitleOddsForm = "TitleOdds";
 
 std::span<const ControlDef> splashControls();
 std::span<const ControlDef> mainScreenControls();
@@ -19,6 +20,7 @@ std::span<const ControlDef> raceScreenControls();
 std::span<const ControlDef> settingsControls();
 std::span<const ControlDef> pointsControls();
 std::span<const ControlDef> raceReportControls();
+std::span<const ControlDef> titleOddsControls();
 
 // The range of the main screen's car set-up slider.
 inline constexpr int kSetupSliderMin = -10;

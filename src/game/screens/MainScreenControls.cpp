@@ -78,6 +78,7 @@ constexpr ControlDef kControls[] = {
     {kDriversStandings, K::Button, "ﾄﾞﾗｲﾊﾞｰｽﾞ"},
     {kOlderSeason, K::Button, "<<"},
     {kNewerSeason, K::Button, ">>"},
+    {kTitleOdds, K::Button, "優勝確率"},
     {kRaceReport, K::Button, "レースレポート"},
     {kTeamRecord, K::Combo, "チーム"},
     {kDriverRecord, K::Combo, "ドライバー"},

@@ -87,6 +87,8 @@ inline constexpr ControlName kOlderSeason{"Command10"};
 inline constexpr ControlName kNewerSeason{"Command18"};
 inline constexpr ControlName kTeamRecord{"Combo1"};
 inline constexpr ControlName kDriverRecord{"Combo2"};
+// How the championships may still end: the title odds window.
+inline constexpr ControlName kTitleOdds{"CommandOdds"};
 
 // The last race's report, until the next weekend starts.
 inline constexpr ControlName kRaceReport{"CommandReport"};

@@ -117,6 +117,7 @@ void ScreenModel::clearItems(ControlName control) {
     if (c.items.empty() && c.listIndex == -1)
         return;
     c.items.clear();
+    c.markedItems.clear();
     c.listIndex = -1;
     notify(control.str(), Change::Items);
 }
@@ -128,6 +129,17 @@ void ScreenModel::addItem(ControlName control, const std::string& item) {
                        item);
     else
         c.items.push_back(item);
+    notify(control.str(), Change::Items);
+}
+
+void ScreenModel::markItem(ControlName control, int index) {
+    Control& c = at(control);
+    if (index < 0 || index >= static_cast<int>(c.items.size()))
+        return;
+    auto place = std::lower_bound(c.markedItems.begin(), c.markedItems.end(), index);
+    if (place != c.markedItems.end() && *place == index)
+        return;
+    c.markedItems.insert(place, index);
     notify(control.str(), Change::Items);
 }
 

@@ -15,7 +15,18 @@
 
 namespace velora {
 
-enum class ControlKind { Button, Label, Picture, List, SortedList, Combo, Slider, TextBox, Frame };
+enum class ControlKind {
+    Button,
+    Label,
+    Picture,
+    List,
+    SortedList,
+    Combo,
+    Slider,
+    TextBox,
+    Frame,
+    Progress // how far a long task has come: value from minimum to maximum
+};
 
 struct ControlDef {
     ControlName name;
@@ -37,6 +48,7 @@ struct Control {
     bool visible = true;
     std::string picture; // full path of the shown picture, empty for none
     std::vector<std::string> items;
+    std::vector<int> markedItems; // entries shown apart (the player's own lines), ascending
     int listIndex = -1;
     int value = 0;
     int minimum = 0;
@@ -92,6 +104,8 @@ public:
     void clearItems(ControlName control);
     // A SortedList keeps its entries in ascending text order by itself.
     void addItem(ControlName control, const std::string& item);
+    // Sets an entry of a list apart from the others; clearing the list unmarks it.
+    void markItem(ControlName control, int index);
     void setListIndex(ControlName control, int index);
 
     // The window itself.
