@@ -214,9 +214,19 @@ TEST_F(TitleOdds, AWorldThatCannotBePlayedOnGivesNoOdds) {
 
 TEST_F(TitleOdds, TheWorldKeyFollowsWhatTheOddsDependOn) {
     const uint64_t before = oddsWorldKey(game);
+    // What a season played on does not read: money, the step within the round.
+    game.state.money = 2000;
+    game.state.dialogueStep = stepNumber(Step::LeaveForRace);
     EXPECT_EQ(oddsWorldKey(game), before);
+    // What it does: points, the races still to come, the cars.
     game.driver(12).pointsHistory[0] += 1;
-    EXPECT_NE(oddsWorldKey(game), before);
+    const uint64_t morePoints = oddsWorldKey(game);
+    EXPECT_NE(morePoints, before);
+    game.state.dialogueStep = stepNumber(Step::FirstCarResult);
+    EXPECT_NE(oddsWorldKey(game), morePoints);
+    game.state.dialogueStep = stepNumber(Step::LeaveForRace);
+    game.team(3).chassisFactor -= 0.001;
+    EXPECT_NE(oddsWorldKey(game), morePoints);
 }
 
 } // namespace

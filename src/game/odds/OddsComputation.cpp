@@ -97,11 +97,17 @@ TitleOdds computeTitleOdds(const GameWorld& world, const OddsSettings& settings)
 }
 
 uint64_t oddsWorldKey(const GameWorld& world) {
-    // Everything a season plays on is saved, so the saved lines stand for the world.
+    // A season played on reads the tables and these few globals. The rest of the
+    // state (money, the secretary's step within a round) leaves the odds as they are,
+    // so it is left out: the odds stay cached while the player clicks on.
+    GameState read;
+    read.playerTeam = world.state.playerTeam;
+    read.season = world.state.season;
+    read.setupBalance = world.state.setupBalance;
+    read.round = static_cast<int16_t>(kRounds - remainingRounds(world));
     uint64_t key = 1469598103934665603ULL;
-    for (const std::string& line : saveFileLines(world.tables, world.state)) {
+    for (const std::string& line : saveFileLines(world.tables, read))
         key = (key ^ std::hash<std::string>{}(line)) * 1099511628211ULL;
-    }
     return key;
 }
 
