@@ -1,6 +1,7 @@
 #include "odds/FinalStandings.h"
 
 #include "GameWorld.h"
+#include "screens/TextCollation.h"
 
 #include <algorithm>
 #include <numeric>
@@ -60,10 +61,14 @@ OddsLine lineOf(const Sums& sums, size_t i, double runs) {
     return line;
 }
 
-// Most points first, as the standings list them; level entries keep their order.
+// As the standings list them: most points first, and level entries in the order
+// the standings' sorted list gives them, the names read from the last one up.
 void sortLikeStandings(std::vector<OddsLine>& lines) {
-    std::stable_sort(lines.begin(), lines.end(),
-                     [](const OddsLine& a, const OddsLine& b) { return a.points > b.points; });
+    std::stable_sort(lines.begin(), lines.end(), [](const OddsLine& a, const OddsLine& b) {
+        if (a.points != b.points)
+            return a.points > b.points;
+        return collateText(a.name, b.name) > 0;
+    });
 }
 
 bool isPlayersDriver(const GameWorld& world, int d) {
