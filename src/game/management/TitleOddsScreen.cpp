@@ -54,6 +54,9 @@ void startComputing(Game& game, uint64_t key) {
 void loadTitleOdds(Game& game) {
     ScreenModel& s = game.screens.titleOdds;
     s.setRange(title_odds::kProgress, 0, 100);
+    // The headings stand from the start, over lists still empty while odds are worked out.
+    s.setText(title_odds::kDriverColumns, oddsTable({}, "ドライバー").columns);
+    s.setText(title_odds::kTeamColumns, oddsTable({}, "チーム").columns);
     refreshTitleOdds(game);
 }
 
