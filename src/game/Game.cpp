@@ -60,16 +60,29 @@ std::string Game::picture(const std::string& file) const {
     return state.appFolder + "/pic/" + file;
 }
 
+namespace {
+
+// prefix + number + extension, appended in turn: GCC 12 warns falsely (-Wrestrict)
+// on a literal put before a temporary text.
+std::string numberedFile(const char* prefix, long long number, const char* extension) {
+    std::string file(prefix);
+    file += numberText(number);
+    file += extension;
+    return file;
+}
+
+} // namespace
+
 std::string Game::teamPicture(int teamIndex) const {
-    return picture("i" + numberText(teamIndex) + ".jpg");
+    return picture(numberedFile("i", teamIndex, ".jpg"));
 }
 
 std::string Game::driverPicture(int driverIndex) const {
-    return picture(numberText(tables.drivers.at(driverIndex).driverNo) + ".gif");
+    return picture(numberedFile("", tables.drivers.at(driverIndex).driverNo, ".gif"));
 }
 
 std::string Game::coursePicture(int round) const {
-    return picture("f" + numberText(round) + ".gif");
+    return picture(numberedFile("f", round, ".gif"));
 }
 
 void Game::loadForm(std::string_view form) {

@@ -84,7 +84,9 @@ std::string padLeft(const std::string& text, int width) {
 }
 
 std::string figure(const std::string& text) {
-    return " " + padLeft(text, kFigureWidth);
+    std::string shown(1, ' ');
+    shown += padLeft(text, kFigureWidth);
+    return shown;
 }
 
 // Whole tenths of x, halves to even; what is not a number counts as nothing.
@@ -95,7 +97,11 @@ long long tenths(double x) {
 std::string tenthsOf(long long n) {
     const long long whole = (n < 0 ? -n : n) / 10;
     const long long tenth = (n < 0 ? -n : n) % 10;
-    return (n < 0 ? "-" : "") + std::to_string(whole) + "." + std::to_string(tenth);
+    std::string text(n < 0 ? "-" : "");
+    text += std::to_string(whole);
+    text += '.';
+    text += std::to_string(tenth);
+    return text;
 }
 
 } // namespace
