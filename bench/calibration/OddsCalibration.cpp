@@ -17,7 +17,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
-#include <map>
+#include <optional>
 #include <sstream>
 #include <stdexcept>
 #include <vector>
@@ -149,7 +149,7 @@ int main(int argc, char** argv) {
     const int roundsPlayed = argc > 2 ? std::atoi(argv[2]) : 9;
     std::ostringstream quiet;
     std::optional<TitleOdds> odds;
-    std::map<int, size_t> entryAtMidSeason; // driver number -> entry
+    std::optional<GameWorld> midSeason;
     Counts drivers(kDrivers);
     Counts teams(kTeams);
     for (int run = 0; run < runs; ++run) {
@@ -162,8 +162,7 @@ int main(int argc, char** argv) {
         for (int r = 0; r < roundsPlayed; ++r)
             skippedRace(p);
         if (!odds) {
-            for (int d = 0; d < kDrivers; ++d)
-                entryAtMidSeason[game.driver(d).driverNo] = static_cast<size_t>(d);
+            midSeason = game;
             odds = computeTitleOdds(game, OddsSettings{});
             std::printf("Odds at round %d of the season (%d rounds to go), %d simulations;\n"
                         "%d seasons played on by the game.\n",
@@ -179,12 +178,8 @@ int main(int argc, char** argv) {
                 toNextRace(p);
         }
         p.confirmUntil(Step::ThankForSeason);
-        SeasonOutcome outcome = outcomeOf(game);
-        // Rivals exchange seats during a season: a driver's record, points and all,
-        // may end in another entry. Drivers are counted by their numbers.
-        for (int d = 0; d < kDrivers; ++d)
-            outcome.driverPoints.at(entryAtMidSeason.at(game.driver(d).driverNo)) =
-                game.driver(d).pointsHistory[0];
+        // Rivals reseat their drivers between races: each is counted where he sat.
+        const SeasonOutcome outcome = outcomeOf(*midSeason, game);
         drivers.add(outcome.driverPoints);
         teams.add(outcome.teamPoints);
         quiet.str("");

@@ -188,7 +188,7 @@ TEST(DriftConditions, StepsAndTurnsAtBothBounds) {
     }
     for (float d : draws)
         game.random.queueDraws({d});
-    driftConditions(game);
+    driftConditions(game, game);
     for (int i = 0; i < kDrivers; ++i) {
         const DriftCase& c = cases[i % cases.size()];
         SCOPED_TRACE(std::string(c.name) + " / driver " + std::to_string(i));

@@ -59,6 +59,9 @@ TEST(TitleOddsRounds, RacesStillToComeFollowTheSecretarysSteps) {
 
 // Round 15 of 18 about to be raced: three races left, at most 30 points a driver.
 void goToRoundFifteen(Game& game) {
+    // Every rival has signed a test driver of his own, as after a new game's signings.
+    for (int t = 1; t < kTeams; ++t)
+        game.team(t).testDriver = static_cast<int16_t>(20 + t);
     game.state.round = 15;
     game.state.dialogueStep = stepNumber(Step::AwaitPreparation);
     game.state.mainScreenReady = 1;
@@ -130,9 +133,23 @@ TEST_F(TitleOdds, TheRestOfTheSeasonIsActuallyPlayed) {
         gained += l.expectedPoints - l.points;
     EXPECT_GT(gained, 3 * 30.0);
     EXPECT_LE(gained, 3 * 39.0 + 1e-9);
+    // Points are never lost, even by a driver his team moves to another seat.
+    for (const OddsLine& l : odds.drivers)
+        EXPECT_GE(l.expectedPoints, l.points) << l.name;
     // The eighth place is open: a driver with 6 points may or may not end there.
     EXPECT_GT(line(odds.drivers, 6).pointsPlaces, 0.0);
     EXPECT_LT(line(odds.drivers, 6).pointsPlaces, 1.0);
+}
+
+// Back from each race the rivals seat their fastest drivers in front: a test driver
+// far faster than his team's race drivers races, and scores, from the next round on.
+TEST_F(TitleOdds, RivalsSeatTheirFastestDriversBetweenRaces) {
+    DriverRecord& tester = game.driver(25); // team 5's test driver
+    tester.straightFactor = tester.cornerFactor = 0.9;
+    const velora::TitleOdds odds = computeTitleOdds(game, settings());
+    EXPECT_GT(line(odds.drivers, 25).expectedPoints, 5.0);
+    for (const OddsLine& l : odds.drivers)
+        EXPECT_GE(l.expectedPoints, l.points) << l.name;
 }
 
 TEST_F(TitleOdds, TheSameWorldAndSeedGiveTheSameOddsOnAnyNumberOfThreads) {

@@ -13,11 +13,11 @@ constexpr double kBestCondition = 1.0;
 constexpr double kWorstCondition = 1.009;
 } // namespace
 
-void driftConditions(Game& game) {
+void driftConditions(GameWorld& world, DrawClock& clock) {
     for (int i = 0; i < kDrivers; ++i) {
-        DriverRecord& d = game.driver(i);
+        DriverRecord& d = world.driver(i);
         // A step below 1/3000, worked out in single precision like the draw itself.
-        const float step = game.reseededDraw() / 3000.0f;
+        const float step = reseededDraw(world.random, clock) / 3000.0f;
         if (d.conditionTrend != 0) {
             d.condition = d.condition + step;
             if (d.condition >= kWorstCondition)

@@ -39,7 +39,7 @@ void returnFromRace(Game& game) {
     s.setText(main_screen::kRoundTitle, "レース結果");
     s.setText(main_screen::kCourseText, "");
     s.setText(main_screen::kSeasonHeader, numberText(st.season) + "年目");
-    driftConditions(game);
+    driftConditions(game, game);
     reorderRivalSeats(game);
     st.money = addInt16(st.money, 10);
     TeamRecord& t = game.playerTeam();

@@ -62,22 +62,22 @@ void exchangeSeats(Game& game, int16_t TeamRecord::*upper, const SeatView& upper
 
 } // namespace
 
-void exchangeDriverRecords(Game& game, int a, int b) {
+void exchangeDriverRecords(GameWorld& world, int a, int b) {
     if (a == b)
         return; // an entry exchanged with itself stays as it is
-    std::swap(game.driver(a), game.driver(b));
+    std::swap(world.driver(a), world.driver(b));
 }
 
-void reorderRivalSeats(Game& game) {
+void reorderRivalSeats(GameWorld& world) {
     for (int i = 0; i < kTeams; ++i) {
-        if (i == game.state.playerTeam)
+        if (i == world.state.playerTeam)
             continue;
-        TeamRecord& t = game.team(i);
+        const TeamRecord& t = world.team(i);
         // One pass: the fastest of the three ends in front; the other two may stay unordered.
-        if (pace(game.driver(t.secondDriver)) > pace(game.driver(t.testDriver)))
-            exchangeDriverRecords(game, t.secondDriver, t.testDriver);
-        if (pace(game.driver(t.firstDriver)) > pace(game.driver(t.secondDriver)))
-            exchangeDriverRecords(game, t.firstDriver, t.secondDriver);
+        if (pace(world.driver(t.secondDriver)) > pace(world.driver(t.testDriver)))
+            exchangeDriverRecords(world, t.secondDriver, t.testDriver);
+        if (pace(world.driver(t.firstDriver)) > pace(world.driver(t.secondDriver)))
+            exchangeDriverRecords(world, t.firstDriver, t.secondDriver);
     }
 }
 

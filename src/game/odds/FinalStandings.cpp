@@ -4,16 +4,42 @@
 #include "screens/TextCollation.h"
 
 #include <algorithm>
+#include <array>
 #include <numeric>
 
 namespace velora {
 
-SeasonOutcome outcomeOf(const GameWorld& world) {
+namespace {
+
+// The entry each driver of `end` held in `start`, known by his driver number: the
+// rivals reseat their drivers between races, and a record moves entry with its
+// points. A number found nowhere (or twice) keeps its entry.
+std::array<int, kDrivers> startEntries(const GameWorld& start, const GameWorld& end) {
+    std::array<int, kDrivers> entries{};
+    std::array<bool, kDrivers> taken{};
+    for (int d = 0; d < kDrivers; ++d) {
+        entries.at(d) = d;
+        for (int s = 0; s < kDrivers; ++s)
+            if (!taken.at(s) && start.driver(s).driverNo == end.driver(d).driverNo) {
+                entries.at(d) = s;
+                break;
+            }
+        taken.at(entries.at(d)) = true;
+    }
+    return entries;
+}
+
+} // namespace
+
+SeasonOutcome outcomeOf(const GameWorld& start, const GameWorld& end) {
     SeasonOutcome out;
+    out.driverPoints.assign(kDrivers, 0);
+    const std::array<int, kDrivers> entries = startEntries(start, end);
     for (int d = 0; d < kDrivers; ++d)
-        out.driverPoints.push_back(world.tables.drivers.at(d).pointsHistory[0]);
+        out.driverPoints.at(static_cast<size_t>(entries.at(d))) =
+            end.tables.drivers.at(d).pointsHistory[0];
     for (int t = 0; t < kTeams; ++t)
-        out.teamPoints.push_back(world.tables.teams.at(t).pointsHistory[0]);
+        out.teamPoints.push_back(end.tables.teams.at(t).pointsHistory[0]);
     return out;
 }
 

@@ -16,7 +16,8 @@ struct SeasonOutcome {
     std::vector<int16_t> teamPoints;
 };
 
-SeasonOutcome outcomeOf(const GameWorld& world);
+// The season's end in `end`, with each driver counted in the entry he held in `start`.
+SeasonOutcome outcomeOf(const GameWorld& start, const GameWorld& end);
 
 // The share of a band's places (the best `places` positions) each entry holds,
 // given its final points. Entries level on points share the places they cover

@@ -32,7 +32,7 @@ SeasonOutcome simulateSeason(const GameWorld& start, uint64_t masterSeed, int i)
     GameWorld world = start;
     world.random = Random(static_cast<uint32_t>(clock.nextSeed() & 0xFFFFFF));
     playRestOfSeason(world, clock);
-    return outcomeOf(world);
+    return outcomeOf(start, world);
 }
 
 int threadCount(const OddsSettings& settings) {

@@ -2,6 +2,8 @@
 
 #include "GameWorld.h"
 #include "data/DrawClock.h"
+#include "management/Condition.h"
+#include "management/Pickers.h"
 #include "management/PitPlanning.h"
 #include "race/RaceRun.h"
 #include "race/RaceWeekend.h"
@@ -59,6 +61,10 @@ void playRestOfSeason(GameWorld& world, DrawClock& clock) {
         world.state.round = static_cast<int16_t>(round);
         planSimulatedStops(world, clock);
         runRace(run);
+        // Back from every race: the drivers' condition drifts and the rivals seat
+        // their fastest drivers in front, as the management screen does.
+        driftConditions(world, clock);
+        reorderRivalSeats(world);
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The rest of a season played where nobody watches: every remaining round's pit
-// planning, qualifying, race and points, by the game's own rules.
+// planning, qualifying, race and points, then the drift of the drivers' condition
+// and the rivals' seating, by the game's own rules.
 namespace velora {
 
 struct GameWorld;
