@@ -105,7 +105,7 @@ TEST_F(ScoutingTest, ActionPressedDuringFindingsSeesItCounted) {
 }
 
 // Rivals: Int(draw × 10) mod 3 picks chassis (0), tyres (1) or engine (2).
-TEST_F(DevelopmentTest, RivalsDevelopOneThingEachAndPerfectFactorsStayAtOne) {
+void setUpRivalsAndDraws(Game& game) {
     for (int t = 0; t < kTeams; ++t) {
         TeamRecord& team = game.team(t);
         team.name = "T" + std::to_string(t);
@@ -122,6 +122,20 @@ TEST_F(DevelopmentTest, RivalsDevelopOneThingEachAndPerfectFactorsStayAtOne) {
     game.tables.tyres[kTyre].devFactor = 0.998; // the player's own development, lifted back
     // Teams 0, 1, 3..9 in order (the player's team 2 is skipped).
     game.random.queueDraws({0.0f, 0.25f, 0.15f, 0.35f, 0.29f, 0.29f, 0.99f, 0.5f, 0.1f});
+}
+
+void expectRivalsDeveloped(Game& game) {
+    EXPECT_EQ(game.team(0).chassisFactor, 1.0);
+    EXPECT_DOUBLE_EQ(game.team(4).chassisFactor, 1.004);
+    EXPECT_EQ(game.team(kPlayer).chassisFactor, 1.005); // the player's team is left alone
+    EXPECT_EQ(game.tables.tyres[kTyre].devFactor, 1.0);
+    // 1.0015 − 0.001 (T1) − 0.001 (T5) ends below 1.0; T6 sets it back to 1.0 and T8
+    // finds it there.
+    EXPECT_EQ(game.tables.engines[kEngine].devFactor, 1.0);
+}
+
+TEST_F(DevelopmentTest, RivalsDevelopOneThingEachAndPerfectFactorsStayAtOne) {
+    setUpRivalsAndDraws(game);
     std::vector<std::string> shown;
     for (size_t i = 0; i < 9; ++i)
         host.duringWait[i] = [&] { shown.push_back(screen.text("Label5(4)")); };
@@ -142,13 +156,18 @@ TEST_F(DevelopmentTest, RivalsDevelopOneThingEachAndPerfectFactorsStayAtOne) {
     EXPECT_EQ(shown, expected);
     EXPECT_EQ(host.waits, std::vector<long>(9, 2000));
     EXPECT_EQ(screen.text("Label5(4)"), "");
-    EXPECT_EQ(game.team(0).chassisFactor, 1.0);
-    EXPECT_DOUBLE_EQ(game.team(4).chassisFactor, 1.004);
-    EXPECT_EQ(game.team(kPlayer).chassisFactor, 1.005); // the player's team is left alone
-    EXPECT_EQ(game.tables.tyres[kTyre].devFactor, 1.0);
-    // 1.0015 − 0.001 (T1) − 0.001 (T5) ends below 1.0; T6 sets it back to 1.0 and T8
-    // finds it there.
-    EXPECT_EQ(game.tables.engines[kEngine].devFactor, 1.0);
+    expectRivalsDeveloped(game);
+}
+
+// Where nobody watches (a season played on for the title odds) the same draws
+// develop the same things, with nothing shown and no wait.
+TEST_F(DevelopmentTest, RivalsDevelopTheSameWithoutTheNews) {
+    setUpRivalsAndDraws(game);
+    const std::string before = screen.text("Label5(4)");
+    developRivals(game, game);
+    EXPECT_TRUE(host.waits.empty());
+    EXPECT_EQ(screen.text("Label5(4)"), before);
+    expectRivalsDeveloped(game);
 }
 
 } // namespace

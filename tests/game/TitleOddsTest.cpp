@@ -152,6 +152,27 @@ TEST_F(TitleOdds, RivalsSeatTheirFastestDriversBetweenRaces) {
         EXPECT_GE(l.expectedPoints, l.points) << l.name;
 }
 
+// Between races the rivals develop their cars: a team far off the pace whose test
+// driver can make its chassis whole in one step scores more once he has; more again
+// when the odds are asked for before this week's development.
+TEST_F(TitleOdds, RivalsDevelopTheirCarsBetweenRaces) {
+    game.team(5).chassisFactor = 1.5;
+    const auto teamFivesGain = [this](double devSkill, Step step) {
+        // Whichever of the team's drivers it seats as its test driver.
+        for (int16_t seat :
+             {game.team(5).firstDriver, game.team(5).secondDriver, game.team(5).testDriver})
+            game.driver(seat).devSkill = devSkill;
+        game.state.dialogueStep = stepNumber(step);
+        const OddsLine& five = line(computeTitleOdds(game, settings()).teams, 5);
+        return five.expectedPoints - five.points;
+    };
+    const double stuck = teamFivesGain(0.0, Step::AwaitPreparation);
+    const double twoWeeks = teamFivesGain(0.5, Step::AwaitPreparation);
+    const double threeWeeks = teamFivesGain(0.5, Step::ShowRivalDevelopment);
+    EXPECT_GT(twoWeeks, stuck + 2.0);
+    EXPECT_GT(threeWeeks, twoWeeks + 2.0);
+}
+
 TEST_F(TitleOdds, TheSameWorldAndSeedGiveTheSameOddsOnAnyNumberOfThreads) {
     const velora::TitleOdds one = computeTitleOdds(game, settings(1));
     const velora::TitleOdds three = computeTitleOdds(game, settings(3));
@@ -240,6 +261,9 @@ TEST_F(TitleOdds, TheWorldKeyFollowsWhatTheOddsDependOn) {
     const uint64_t morePoints = oddsWorldKey(game);
     EXPECT_NE(morePoints, before);
     game.state.dialogueStep = stepNumber(Step::FirstCarResult);
+    EXPECT_NE(oddsWorldKey(game), morePoints);
+    // The same round, with the rivals' development of the week still to come.
+    game.state.dialogueStep = stepNumber(Step::ShowRivalDevelopment);
     EXPECT_NE(oddsWorldKey(game), morePoints);
     game.state.dialogueStep = stepNumber(Step::LeaveForRace);
     game.team(3).chassisFactor -= 0.001;

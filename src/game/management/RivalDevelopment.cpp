@@ -2,6 +2,7 @@
 #include "management/RivalDevelopment.h"
 
 #include "Game.h"
+#include "data/DrawClock.h"
 #include "management/PaidAction.h"
 #include "screens/MainScreenControls.h"
 
@@ -12,9 +13,15 @@ namespace {
 
 enum class RivalWork { Chassis, Tyres, Engine };
 
+// What a rival worked on, and whether it still had something to improve there.
+struct RivalStep {
+    RivalWork work;
+    bool improved;
+};
+
 // 0 with probability 0.4, 1 and 2 with 0.3 each.
-RivalWork drawRivalWork(Game& game) {
-    const float draw = game.reseededDraw();
+RivalWork drawRivalWork(GameWorld& world, DrawClock& clock) {
+    const float draw = reseededDraw(world.random, clock);
     switch (static_cast<int>(std::floor(draw * 10.0f)) % 3) {
     case 0:
         return RivalWork::Chassis;
@@ -36,39 +43,62 @@ bool improveRival(double& factor, double step) {
     return false;
 }
 
-std::string rivalNews(Game& game, int teamIndex) {
-    const RivalWork work = drawRivalWork(game);
-    TeamRecord& team = game.team(teamIndex);
-    const DriverRecord& tester = game.driver(team.testDriver);
-    const std::string& tn = team.name;
-    const std::string& dn = tester.name;
+// The rival's test driver improves what the draw picks by his development skill.
+RivalStep developRival(GameWorld& world, DrawClock& clock, int teamIndex) {
+    const RivalWork work = drawRivalWork(world, clock);
+    TeamRecord& team = world.team(teamIndex);
+    const double skill = world.driver(team.testDriver).devSkill;
     switch (work) {
     case RivalWork::Chassis:
-        if (improveRival(team.chassisFactor, tester.devSkill))
+        return {work, improveRival(team.chassisFactor, skill)};
+    case RivalWork::Tyres:
+        return {work,
+                improveRival(world.tables.tyres.at(world.tyreOf(teamIndex)).devFactor, skill)};
+    case RivalWork::Engine:
+        break;
+    }
+    return {work,
+            improveRival(world.tables.engines.at(world.engineOf(teamIndex)).devFactor, skill)};
+}
+
+std::string rivalNews(const GameWorld& world, int teamIndex, RivalStep step) {
+    const TeamRecord& team = world.team(teamIndex);
+    const std::string& tn = team.name;
+    const std::string& dn = world.driver(team.testDriver).name;
+    switch (step.work) {
+    case RivalWork::Chassis:
+        if (step.improved)
             return tn + "の" + dn + "が" + "シャーシに改良を加えたそうです。";
         return tn + "の" + "シャーシの仕上がりは完璧とのことです。";
     case RivalWork::Tyres: {
-        TyreRecord& y = game.tables.tyres.at(game.tyreOf(teamIndex));
-        if (improveRival(y.devFactor, tester.devSkill))
-            return tn + "は" + dn + "が" + y.name + "と協力してタイヤに改良を加えたそうです。";
-        return tn + "の" + y.name + "製タイヤは完璧とのことです。";
+        const std::string& maker = world.tables.tyres.at(world.tyreOf(teamIndex)).name;
+        if (step.improved)
+            return tn + "は" + dn + "が" + maker + "と協力してタイヤに改良を加えたそうです。";
+        return tn + "の" + maker + "製タイヤは完璧とのことです。";
     }
     case RivalWork::Engine:
         break;
     }
-    EngineRecord& e = game.tables.engines.at(game.engineOf(teamIndex));
-    if (improveRival(e.devFactor, tester.devSkill))
-        return tn + "は" + dn + "が" + e.name + "と協力してエンジンに改良を加えたそうです。";
-    return tn + "の" + e.name + "エンジンの仕上がりは完璧とのことです。";
+    const std::string& maker = world.tables.engines.at(world.engineOf(teamIndex)).name;
+    if (step.improved)
+        return tn + "は" + dn + "が" + maker + "と協力してエンジンに改良を加えたそうです。";
+    return tn + "の" + maker + "エンジンの仕上がりは完璧とのことです。";
 }
 
 } // namespace
+
+void developRivals(GameWorld& world, DrawClock& clock) {
+    for (int i = 0; i < kTeams; ++i)
+        if (i != world.state.playerTeam)
+            developRival(world, clock, i);
+}
 
 void rivalDevelopmentNews(Game& game) {
     for (int i = 0; i < kTeams; ++i) {
         if (i == game.state.playerTeam)
             continue;
-        game.screens.main.setText(main_screen::kTestDriverSpeech, rivalNews(game, i));
+        const RivalStep step = developRival(game, game, i);
+        game.screens.main.setText(main_screen::kTestDriverSpeech, rivalNews(game, i, step));
         game.waitMs(kResultShowMs);
     }
     game.screens.main.setText(main_screen::kTestDriverSpeech, "");

@@ -97,14 +97,16 @@ TitleOdds computeTitleOdds(const GameWorld& world, const OddsSettings& settings)
 }
 
 uint64_t oddsWorldKey(const GameWorld& world) {
-    // A season played on reads the tables and these few globals. The rest of the
-    // state (money, the secretary's step within a round) leaves the odds as they are,
-    // so it is left out: the odds stay cached while the player clicks on.
+    // A season played on reads the tables, these few globals and whether the rivals'
+    // development of the week is still to come. The rest of the state (money, the
+    // secretary's other steps within a round) leaves the odds as they are, so it is
+    // left out: the odds stay cached while the player clicks on.
     GameState read;
     read.playerTeam = world.state.playerTeam;
     read.season = world.state.season;
     read.setupBalance = world.state.setupBalance;
     read.round = static_cast<int16_t>(kRounds - remainingRounds(world));
+    read.dialogueStep = rivalDevelopmentPending(world) ? 1 : 0;
     uint64_t key = 1469598103934665603ULL;
     for (const std::string& line : saveFileLines(world.tables, read))
         key = (key ^ std::hash<std::string>{}(line)) * 1099511628211ULL;

@@ -5,6 +5,7 @@
 #include "management/Condition.h"
 #include "management/Pickers.h"
 #include "management/PitPlanning.h"
+#include "management/RivalDevelopment.h"
 #include "race/RaceRun.h"
 #include "race/RaceWeekend.h"
 #include "season/Step.h"
@@ -39,6 +40,12 @@ int remainingRounds(const GameWorld& world) {
     return kRounds - racesRun(world.state);
 }
 
+bool rivalDevelopmentPending(const GameWorld& world) {
+    const int step = world.state.dialogueStep;
+    return remainingRounds(world) > 0 && step >= stepNumber(Step::FirstCarResult) &&
+           step <= stepNumber(Step::ShowRivalDevelopment);
+}
+
 namespace {
 
 // The rivals plan as before every race. Nobody calls the player's cars in here, so
@@ -57,14 +64,20 @@ void planSimulatedStops(GameWorld& world, DrawClock& clock) {
 void playRestOfSeason(GameWorld& world, DrawClock& clock) {
     RaceObserver nobody;
     RaceRun run{world, clock, nobody};
+    if (rivalDevelopmentPending(world))
+        developRivals(world, clock);
     for (int round = racesRun(world.state); round < kRounds; ++round) {
         world.state.round = static_cast<int16_t>(round);
         planSimulatedStops(world, clock);
         runRace(run);
+        if (round == kRounds - 1)
+            break; // the season's end follows: its moves belong to the next season
         // Back from every race: the drivers' condition drifts and the rivals seat
-        // their fastest drivers in front, as the management screen does.
+        // their fastest drivers in front, as the management screen does; the
+        // secretary's report then shows the rivals' development of the week.
         driftConditions(world, clock);
         reorderRivalSeats(world);
+        developRivals(world, clock);
     }
 }
 
