@@ -163,7 +163,8 @@ TEST_F(TitleOdds, RivalsDevelopTheirCarsBetweenRaces) {
              {game.team(5).firstDriver, game.team(5).secondDriver, game.team(5).testDriver})
             game.driver(seat).devSkill = devSkill;
         game.state.dialogueStep = stepNumber(step);
-        const OddsLine& five = line(computeTitleOdds(game, settings()).teams, 5);
+        const velora::TitleOdds odds = computeTitleOdds(game, settings());
+        const OddsLine& five = line(odds.teams, 5);
         return five.expectedPoints - five.points;
     };
     const double stuck = teamFivesGain(0.0, Step::AwaitPreparation);
