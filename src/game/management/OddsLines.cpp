@@ -1,6 +1,7 @@
 #include "management/OddsLines.h"
 
 #include "data/Basic.h"
+#include "screens/Utf8Characters.h"
 
 #include <algorithm>
 #include <cmath>
@@ -15,43 +16,11 @@ constexpr int kFigureWidth = 7;
 constexpr std::string_view kPlayersMark = "* ";
 constexpr std::string_view kNoMark = "  ";
 
-// The length in bytes of the UTF-8 sequence starting with this byte (1 for a stray byte).
-size_t sequenceLength(unsigned char lead) {
-    if (lead >= 0xF0 && lead < 0xF8)
-        return 4;
-    if (lead >= 0xE0)
-        return lead < 0xF0 ? 3 : 1;
-    if (lead >= 0xC0)
-        return 2;
-    return 1;
-}
-
-int characterWidth(std::string_view character) {
-    if (character.size() == 1)
+// Half-width katakana (U+FF61 to U+FF9F) and single bytes take one column, the rest two.
+int characterWidth(const Utf8Character& c) {
+    if (c.bytes.size() == 1 || (c.codePoint >= 0xFF61 && c.codePoint <= 0xFF9F))
         return 1;
-    // Half-width katakana (U+FF61 to U+FF9F) are EF BD A1..EF BE 9F in UTF-8.
-    if (character.size() == 3 && static_cast<unsigned char>(character[0]) == 0xEF) {
-        const auto second = static_cast<unsigned char>(character[1]);
-        const auto third = static_cast<unsigned char>(character[2]);
-        if ((second == 0xBD && third >= 0xA1) || second == 0xBE)
-            return 1;
-    }
     return 2;
-}
-
-// Calls f(character) for each character of text; a broken sequence counts byte by byte.
-template <typename F> void forEachCharacter(std::string_view text, F f) {
-    for (size_t i = 0; i < text.size();) {
-        size_t n = sequenceLength(static_cast<unsigned char>(text[i]));
-        if (i + n > text.size())
-            n = 1;
-        for (size_t k = 1; k < n; ++k)
-            if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80)
-                n = 1;
-        if (!f(text.substr(i, n)))
-            return;
-        i += n;
-    }
 }
 
 // The name as it fits the name column: cut, with ".." at the end, when too wide.
@@ -60,14 +29,12 @@ std::string fittedName(std::string_view name) {
         return std::string(name);
     std::string cut;
     int width = 0;
-    forEachCharacter(name, [&](std::string_view c) {
-        const int w = characterWidth(c);
-        if (width + w > kMaxNameWidth - 2)
-            return false;
-        cut += c;
-        width += w;
-        return true;
-    });
+    for (const Utf8Character& c : utf8Characters(name)) {
+        width += characterWidth(c);
+        if (width > kMaxNameWidth - 2)
+            break;
+        cut += c.bytes;
+    }
     return cut + "..";
 }
 
@@ -122,10 +89,8 @@ std::string tenthsText(double points) {
 
 int displayWidth(std::string_view text) {
     int width = 0;
-    forEachCharacter(text, [&](std::string_view c) {
+    for (const Utf8Character& c : utf8Characters(text))
         width += characterWidth(c);
-        return true;
-    });
     return width;
 }
 

@@ -75,17 +75,19 @@ bool runSimulations(const GameWorld& world, const OddsSettings& settings,
     return !cancelled;
 }
 
+// With no race left the standings are final: one look at them is enough.
+int simulationsToRun(const GameWorld& world, const OddsSettings& settings) {
+    return remainingRounds(world) == 0 ? 1 : std::max(1, settings.simulations);
+}
+
 std::optional<TitleOdds> computeOdds(const GameWorld& world, const OddsSettings& settings,
                                      std::atomic<bool>& cancelled, std::atomic<int>& done) {
-    const int rounds = remainingRounds(world);
-    // With no race left the standings are final: one look at them is enough.
-    const int runs = rounds == 0 ? 1 : std::max(1, settings.simulations);
     OddsSettings used = settings;
-    used.simulations = runs;
-    std::vector<SeasonOutcome> outcomes(static_cast<size_t>(runs));
+    used.simulations = simulationsToRun(world, settings);
+    std::vector<SeasonOutcome> outcomes(static_cast<size_t>(used.simulations));
     if (!runSimulations(world, used, outcomes, cancelled, done))
         return std::nullopt;
-    return summariseOutcomes(world, outcomes, rounds);
+    return summariseOutcomes(world, outcomes, remainingRounds(world));
 }
 
 } // namespace
@@ -122,7 +124,7 @@ void OddsComputation::start(const GameWorld& world, const OddsSettings& settings
     cancel();
     wait();
     auto shared = std::make_shared<Shared>();
-    shared->wanted = remainingRounds(world) == 0 ? 1 : std::max(1, settings.simulations);
+    shared->wanted = simulationsToRun(world, settings);
     shared_ = shared;
     worker_ = std::thread([shared, copy = GameWorld(world), settings] {
         std::optional<TitleOdds> odds;

@@ -1,5 +1,7 @@
 #include "screens/TextCollation.h"
 
+#include "screens/Utf8Characters.h"
+
 #include <array>
 #include <cstdint>
 #include <vector>
@@ -17,23 +19,11 @@ struct Weight {
     uint8_t tertiary = 0;  // small before large, hiragana, katakana, half width, long mark
 };
 
-// Code points of a UTF-8 text; a byte that does not start a whole sequence stands
-// for itself.
+// Code points of a text, a stray byte standing for itself.
 std::vector<uint32_t> codePoints(const std::string& text) {
     std::vector<uint32_t> out;
-    for (size_t i = 0; i < text.size();) {
-        const auto lead = static_cast<unsigned char>(text[i]);
-        const size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
-        uint32_t cp = length == 4 ? lead & 0x07u : length == 3 ? lead & 0x0Fu : lead & 0x1Fu;
-        bool whole = length > 1 && i + length <= text.size();
-        for (size_t k = 1; whole && k < length; ++k) {
-            const auto c = static_cast<unsigned char>(text[i + k]);
-            whole = (c & 0xC0) == 0x80;
-            cp = (cp << 6) | (c & 0x3Fu);
-        }
-        out.push_back(whole ? cp : lead);
-        i += whole ? length : 1;
-    }
+    for (const Utf8Character& c : utf8Characters(text))
+        out.push_back(c.codePoint);
     return out;
 }
 
