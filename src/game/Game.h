@@ -1,7 +1,8 @@
 #pragma once
 // One running game: the world (tables, the season's globals, the random generator,
-// the race arrays), the windows' models and variables, and the host. Every rule takes a Game&; there
-// are no globals.
+// the race arrays), the windows' models and variables, and the host, whose clock the
+// draws are re-seeded from. Rules that show nothing take the world and the clock
+// alone, the others a Game&; there are no globals.
 #include "EventTable.h"
 #include "GameWorld.h"
 #include "Host.h"
