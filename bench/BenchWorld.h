@@ -1,9 +1,9 @@
 #pragma once
 // What the benchmarks play in: a host whose waits take no time, and the opening
 // world with the player owning team 0.
-#include "Game.h"
-#include "Host.h"
-#include "data/World.h"
+#include "engine/World.h"
+#include "presentation/Game.h"
+#include "presentation/Host.h"
 
 namespace velora::bench {
 

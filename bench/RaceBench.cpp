@@ -1,7 +1,7 @@
 // The lap-time model alone, and a whole 58-lap race weekend through a host whose
 // waits return at once: the figure that says whole seasons can be simulated quickly.
 #include "BenchWorld.h"
-#include "race/LapTimeModel.h"
+#include "engine/race/LapTimeModel.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,8 +1,8 @@
 // Filling the standings views: every row goes through the sorted list's text order.
-#include "Game.h"
-#include "Host.h"
-#include "data/World.h"
-#include "management/Standings.h"
+#include "engine/World.h"
+#include "presentation/Game.h"
+#include "presentation/Host.h"
+#include "presentation/management/Standings.h"
 
 #include <benchmark/benchmark.h>
 

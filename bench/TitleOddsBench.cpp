@@ -1,12 +1,12 @@
 // The race nobody watches and the title odds built on it: how many seasons can be
 // played on in the time a player waits for the odds window.
 #include "BenchWorld.h"
-#include "management/PitPlanning.h"
+#include "engine/race/RaceRun.h"
+#include "engine/race/RaceWeekend.h"
+#include "engine/team/PitPlanning.h"
 #include "odds/OddsComputation.h"
 #include "odds/SimulationClock.h"
-#include "race/RaceRun.h"
-#include "race/RaceWeekend.h"
-#include "season/Step.h"
+#include "presentation/steps/Step.h"
 
 #include <benchmark/benchmark.h>
 

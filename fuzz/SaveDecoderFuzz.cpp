@@ -2,7 +2,7 @@
 // windows. Whatever it accepts must survive a save and a second load unchanged.
 #include "FakeHost.h"
 #include "data/SaveCodec.h"
-#include "data/World.h"
+#include "engine/World.h"
 
 #include <cstdlib>
 #include <string_view>

@@ -5,14 +5,14 @@
 // clock), and the final standings counted. Prints the odds beside the frequencies.
 //
 //   velora-odds-calibration [RUNS] [ROUNDS_PLAYED]      (200 and 9 if not given)
-#include "Game.h"
 #include "ScriptHost.h"
-#include "data/StartUp.h"
 #include "odds/FinalStandings.h"
 #include "odds/OddsComputation.h"
-#include "screens/MainScreenControls.h"
-#include "screens/RaceScreenControls.h"
-#include "season/Step.h"
+#include "presentation/Game.h"
+#include "presentation/screens/MainScreenControls.h"
+#include "presentation/screens/RaceScreenControls.h"
+#include "presentation/screens/StartUp.h"
+#include "presentation/steps/Step.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -1,5 +1,5 @@
 #include "RandomPlay.h"
-#include "screens/MainScreenControls.h"
+#include "presentation/screens/MainScreenControls.h"
 
 #include <vector>
 

@@ -2,7 +2,7 @@
 // Random play: legal actions drawn from a seed, the way a curious player pokes at
 // every window. The same seed on the same game gives the same actions, so a run
 // that finds a fault can be replayed from its seed and count.
-#include "Game.h"
+#include "presentation/Game.h"
 
 #include <random>
 #include <string>

@@ -3,7 +3,7 @@
 // to questions from the script, and script commands that run inside a wait, the
 // way a player clicks while the race goes on. A whole game replays identically in
 // no wall time.
-#include "Host.h"
+#include "presentation/Host.h"
 
 #include <deque>
 #include <functional>

@@ -2,9 +2,9 @@
 
 #include "RandomPlay.h"
 #include "data/Basic.h"
-#include "data/StartUp.h"
-#include "management/TitleOddsScreen.h"
-#include "screens/MainScreenControls.h"
+#include "presentation/management/TitleOddsScreen.h"
+#include "presentation/screens/MainScreenControls.h"
+#include "presentation/screens/StartUp.h"
 
 #include <map>
 #include <sstream>

@@ -31,8 +31,8 @@
 // with its answer (? question -> yes), and for windows opening and closing.
 // Title odds still being worked out when a command ends are waited for before the
 // next one, so every run of a script prints the same odds at the same place.
-#include "Game.h"
 #include "ScriptHost.h"
+#include "presentation/Game.h"
 
 #include <functional>
 #include <istream>

@@ -4,7 +4,7 @@
 #include "QtHost.h"
 #include "Theme.h"
 #include "WindowManager.h"
-#include "data/StartUp.h"
+#include "presentation/screens/StartUp.h"
 
 #include <QApplication>
 #include <QIcon>

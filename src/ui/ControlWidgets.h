@@ -2,7 +2,7 @@
 // Making and updating the widget of one control kind: what a button, label,
 // picture, list, combo, slider, text box or frame looks like in this game.
 #include "WindowLayout.h"
-#include "screens/ScreenModel.h"
+#include "presentation/screens/ScreenModel.h"
 
 #include <QWidget>
 

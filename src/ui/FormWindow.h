@@ -3,8 +3,8 @@
 // by the control's name, placed by the window's layout and kept in step with the
 // model through its observer. Clicks, choices, slides and typing go to the game;
 // no rule lives here.
-#include "Game.h"
 #include "WindowLayout.h"
+#include "presentation/Game.h"
 
 #include <QWidget>
 

@@ -1,5 +1,5 @@
 #include "MainWindow.h"
-#include "screens/MainScreenControls.h"
+#include "presentation/screens/MainScreenControls.h"
 
 #include <QPushButton>
 #include <QShortcut>

@@ -1,5 +1,5 @@
 #include "PointsWindow.h"
-#include "screens/PointsControls.h"
+#include "presentation/screens/PointsControls.h"
 
 namespace velora {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 // The host with real windows: waits are nested event loops ended by a timer, so the
 // windows stay alive and the CPU idles; questions are message boxes.
-#include "Host.h"
+#include "presentation/Host.h"
 
 #include <QWidget>
 

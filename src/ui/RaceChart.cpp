@@ -2,8 +2,8 @@
 
 #include "Theme.h"
 #include "data/TimeFormat.h"
-#include "race/TimingBoard.h"
-#include "screens/ScreenModel.h"
+#include "presentation/race/TimingBoard.h"
+#include "presentation/screens/ScreenModel.h"
 
 #include <QMouseEvent>
 #include <QPainter>

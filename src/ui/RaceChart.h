@@ -2,7 +2,7 @@
 // One chart of the race report, drawn with QPainter from the report's chart lines:
 // the lap chart (position against lap, every car) or the lap-time chart. Hovering a
 // point shows its lap, driver and time.
-#include "race/RaceReport.h"
+#include "presentation/race/RaceReport.h"
 
 #include <QWidget>
 

@@ -1,8 +1,8 @@
 #include "RaceReportWindow.h"
 
 #include "RaceChart.h"
-#include "race/RaceReport.h"
-#include "screens/RaceReportControls.h"
+#include "presentation/race/RaceReport.h"
+#include "presentation/screens/RaceReportControls.h"
 
 #include <QVBoxLayout>
 

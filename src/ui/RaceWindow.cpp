@@ -1,5 +1,5 @@
 #include "RaceWindow.h"
-#include "screens/RaceScreenControls.h"
+#include "presentation/screens/RaceScreenControls.h"
 
 namespace velora {
 namespace {

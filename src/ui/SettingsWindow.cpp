@@ -1,5 +1,5 @@
 #include "SettingsWindow.h"
-#include "screens/SettingsControls.h"
+#include "presentation/screens/SettingsControls.h"
 
 #include <QSlider>
 

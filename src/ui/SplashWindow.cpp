@@ -1,5 +1,5 @@
 #include "SplashWindow.h"
-#include "screens/SplashControls.h"
+#include "presentation/screens/SplashControls.h"
 
 namespace velora {
 namespace {

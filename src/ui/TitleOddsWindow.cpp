@@ -2,8 +2,8 @@
 
 #include "ControlWidgets.h"
 
-#include "management/TitleOddsScreen.h"
-#include "screens/TitleOddsControls.h"
+#include "presentation/management/TitleOddsScreen.h"
+#include "presentation/screens/TitleOddsControls.h"
 
 namespace velora {
 namespace {

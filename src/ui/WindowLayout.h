@@ -1,7 +1,7 @@
 #pragma once
 // Where each control of a window sits, in the window's design size. Windows scale
 // the whole layout when resized, so a larger window shows larger, not emptier.
-#include "screens/ControlName.h"
+#include "presentation/screens/ControlName.h"
 
 #include <QRect>
 #include <QSize>

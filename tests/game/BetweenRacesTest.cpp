@@ -1,7 +1,7 @@
 // Steps 155 to 183: the standings report between two races and the way to the next one.
 #include "SeasonWorld.h"
 
-#include "season/StandingLines.h"
+#include "presentation/steps/StandingLines.h"
 
 #include <utility>
 #include <vector>

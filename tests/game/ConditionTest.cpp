@@ -1,6 +1,6 @@
 // Drivers' condition: the replies by band and trend, the career panel, the seat's
 // pending choice, and the drift between races.
-#include "management/Condition.h"
+#include "engine/team/Condition.h"
 #include "FakeHost.h"
 
 #include <gtest/gtest.h>

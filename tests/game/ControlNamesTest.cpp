@@ -2,9 +2,9 @@
 // the window's own controls, and a name a window lacks is refused by every user
 // action without a change or an exception.
 #include "FakeHost.h"
-#include "data/World.h"
-#include "screens/MainScreenControls.h"
-#include "screens/RaceScreenControls.h"
+#include "engine/World.h"
+#include "presentation/screens/MainScreenControls.h"
+#include "presentation/screens/RaceScreenControls.h"
 
 #include <gtest/gtest.h>
 

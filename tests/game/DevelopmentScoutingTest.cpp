@@ -1,9 +1,9 @@
 // Scouting a team: three graded findings, and the rivals' own development.
 #include "DevelopmentFixture.h"
-#include "data/World.h"
-#include "management/Development.h"
-#include "management/RivalDevelopment.h"
-#include "management/Scouting.h"
+#include "engine/World.h"
+#include "engine/team/RivalDevelopment.h"
+#include "presentation/management/Development.h"
+#include "presentation/management/Scouting.h"
 
 #include <gtest/gtest.h>
 

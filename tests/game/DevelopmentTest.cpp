@@ -2,7 +2,7 @@
 // and funds rules they share.
 #include "DevelopmentFixture.h"
 #include "data/TimeFormat.h"
-#include "management/TestLap.h"
+#include "presentation/management/TestLap.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // The management screen's loading in its two start states, the development fee and
 // the close box.
-#include "management/MainScreen.h"
+#include "presentation/management/MainScreen.h"
 #include "FakeHost.h"
-#include "data/World.h"
+#include "engine/World.h"
 
 #include <gtest/gtest.h>
 

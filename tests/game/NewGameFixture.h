@@ -3,8 +3,8 @@
 // so each expected line and price can be worked out by hand, and the tests do not
 // move when the opening world's tables are tuned.
 #include "FakeHost.h"
-#include "Game.h"
-#include "screens/Forms.h"
+#include "presentation/Game.h"
+#include "presentation/screens/Forms.h"
 
 #include <gtest/gtest.h>
 #include <string>

@@ -1,5 +1,5 @@
 #include "NewGameFixture.h"
-#include "season/NewGame.h"
+#include "presentation/steps/NewGame.h"
 
 namespace velora::test {
 namespace {

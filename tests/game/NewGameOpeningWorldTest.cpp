@@ -1,8 +1,8 @@
 // A new game on the opening world, for every team the player may buy: the whole
 // path runs, the prices and fees add up, and every team ends with three drivers.
 #include "FakeHost.h"
-#include "data/StartUp.h"
-#include "management/Prices.h"
+#include "engine/team/Prices.h"
+#include "presentation/screens/StartUp.h"
 
 #include <gtest/gtest.h>
 

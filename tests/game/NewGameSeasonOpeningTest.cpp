@@ -1,6 +1,6 @@
 #include "NewGameFixture.h"
-#include "management/HomeDrivers.h"
-#include "season/CoursePresentation.h"
+#include "presentation/management/HomeDrivers.h"
+#include "presentation/steps/CoursePresentation.h"
 
 namespace velora::test {
 namespace {

@@ -1,8 +1,8 @@
-#include "season/NewGame.h"
+#include "presentation/steps/NewGame.h"
 #include "NewGameFixture.h"
-#include "management/MainScreen.h"
-#include "management/Prices.h"
-#include "season/Signings.h"
+#include "engine/team/Prices.h"
+#include "presentation/management/MainScreen.h"
+#include "presentation/steps/Signings.h"
 
 namespace velora::test {
 namespace {

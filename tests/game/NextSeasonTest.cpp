@@ -1,7 +1,7 @@
 // Steps 232 to 265: opinions, the test-driver signing, engine and tyre supply, the rivals' suppliers.
 #include "SeasonWorld.h"
 
-#include "management/Prices.h"
+#include "engine/team/Prices.h"
 
 #include <utility>
 

@@ -1,5 +1,5 @@
 #include "NewGameFixture.h"
-#include "management/Pickers.h"
+#include "presentation/management/Pickers.h"
 
 namespace velora::test {
 namespace {

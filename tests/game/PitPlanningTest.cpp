@@ -1,5 +1,5 @@
 // The rivals' pit-stop plans and the hand-over to the race window.
-#include "management/PitPlanning.h"
+#include "engine/team/PitPlanning.h"
 #include "RaceFixture.h"
 
 namespace velora::test {

@@ -1,4 +1,4 @@
-#include "management/Prices.h"
+#include "engine/team/Prices.h"
 #include "NewGameFixture.h"
 
 namespace velora::test {

@@ -1,9 +1,9 @@
 // The car panel step: one wait per rank, tyre wear with its warning and failure,
 // the marker colours, and the retired cars' slot.
 #include "RaceFixture.h"
-#include "race/TimingBoard.h"
-#include "race/TyreWear.h"
-#include "race/WatchedRace.h"
+#include "engine/race/TyreWear.h"
+#include "presentation/race/TimingBoard.h"
+#include "presentation/race/WatchedRace.h"
 
 namespace velora::test {
 namespace {

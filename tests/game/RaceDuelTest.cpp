@@ -1,8 +1,8 @@
 // Position duels: who is shown ahead when this lap's times swap two cars.
 #include "RaceFixture.h"
-#include "race/Duels.h"
-#include "race/RaceLap.h"
-#include "race/WatchedRace.h"
+#include "engine/race/Duels.h"
+#include "engine/race/RaceLap.h"
+#include "presentation/race/WatchedRace.h"
 
 namespace velora::test {
 namespace {

@@ -2,8 +2,8 @@
 // A small race world for tests: the opening world with the player owning team 0
 // (drivers 0 and 1, test driver 20), round 0, and a host whose waits are recorded.
 #include "FakeHost.h"
-#include "Game.h"
-#include "data/World.h"
+#include "engine/World.h"
+#include "presentation/Game.h"
 
 #include <gtest/gtest.h>
 

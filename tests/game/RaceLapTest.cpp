@@ -1,11 +1,11 @@
 // One race lap: incidents at their thresholds, timing with stops, the first-lap
 // grid, points by position and the player's retirement.
-#include "race/RaceLap.h"
+#include "engine/race/RaceLap.h"
 #include "RaceFixture.h"
-#include "race/LapTimeModel.h"
-#include "race/Orders.h"
-#include "race/RaceWeekend.h"
-#include "race/WatchedRace.h"
+#include "engine/race/LapTimeModel.h"
+#include "engine/race/RaceWeekend.h"
+#include "presentation/race/Orders.h"
+#include "presentation/race/WatchedRace.h"
 
 namespace velora::test {
 namespace {

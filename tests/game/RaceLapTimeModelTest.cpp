@@ -1,7 +1,7 @@
 // The lap-time model with given inputs, and how a car's inputs are read from the tables.
 #include "RaceFixture.h"
-#include "race/LapTimeModel.h"
-#include "race/Qualifying.h"
+#include "engine/race/LapTimeModel.h"
+#include "engine/race/Qualifying.h"
 
 namespace velora::test {
 namespace {

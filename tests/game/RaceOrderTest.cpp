@@ -1,5 +1,5 @@
 // The running order's keys sort as their texts do, even where the numbers would not.
-#include "race/RaceOrder.h"
+#include "engine/race/RaceOrder.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 // The owner's orders during the race: pace levels, their crashes, and pit requests.
 #include "RaceFixture.h"
-#include "race/Orders.h"
-#include "race/RaceCars.h"
-#include "race/RaceLap.h"
-#include "race/RaceWeekend.h"
-#include "race/WatchedRace.h"
+#include "engine/race/RaceCars.h"
+#include "engine/race/RaceLap.h"
+#include "engine/race/RaceWeekend.h"
+#include "presentation/race/Orders.h"
+#include "presentation/race/WatchedRace.h"
 
 namespace velora::test {
 namespace {

@@ -1,10 +1,10 @@
 // Qualifying: the grid from one timed lap per car, its presentation and the start.
 #include "RaceFixture.h"
-#include "race/Qualifying.h"
-#include "race/RaceOrder.h"
-#include "race/RaceWeekend.h"
-#include "race/RadioLines.h"
-#include "race/WatchedRace.h"
+#include "engine/race/Qualifying.h"
+#include "engine/race/RaceOrder.h"
+#include "engine/race/RaceWeekend.h"
+#include "presentation/race/RadioLines.h"
+#include "presentation/race/WatchedRace.h"
 
 namespace velora::test {
 namespace {

@@ -2,11 +2,11 @@
 // weekend run through the start button, with the player's orders in it.
 #include "RaceFixture.h"
 #include "TempFolder.h"
-#include "data/SaveFile.h"
 #include "data/TimeFormat.h"
-#include "screens/MainScreenControls.h"
-#include "screens/RaceScreenControls.h"
-#include "screens/SettingsControls.h"
+#include "presentation/management/SaveFile.h"
+#include "presentation/screens/MainScreenControls.h"
+#include "presentation/screens/RaceScreenControls.h"
+#include "presentation/screens/SettingsControls.h"
 
 namespace velora::test {
 namespace {

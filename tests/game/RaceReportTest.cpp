@@ -1,6 +1,6 @@
 // The race report's lines, markers and rows for a small fixed record: three cars,
 // four laps; B stops on lap 2 and C retires on lap 3.
-#include "race/RaceReport.h"
+#include "presentation/race/RaceReport.h"
 
 #include <gtest/gtest.h>
 

@@ -4,9 +4,9 @@
 #include "FakeHost.h"
 #include "RaceFixture.h"
 #include "TempFolder.h"
-#include "data/SaveFile.h"
-#include "data/World.h"
-#include "screens/RaceScreenControls.h"
+#include "engine/World.h"
+#include "presentation/management/SaveFile.h"
+#include "presentation/screens/RaceScreenControls.h"
 
 #include <gtest/gtest.h>
 

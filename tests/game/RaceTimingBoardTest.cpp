@@ -1,9 +1,9 @@
 // The timing board's rows, colours and change marks, the gap label, and the live
 // standings handed to the points window.
 #include "RaceFixture.h"
-#include "race/RaceWeekend.h"
-#include "race/TimingBoard.h"
-#include "race/WatchedRace.h"
+#include "engine/race/RaceWeekend.h"
+#include "presentation/race/TimingBoard.h"
+#include "presentation/race/WatchedRace.h"
 
 namespace velora::test {
 namespace {

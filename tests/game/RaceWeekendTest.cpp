@@ -1,9 +1,9 @@
 // A whole weekend through the start button with a host that records its waits:
 // the waits, the controls during them, and what the race leaves behind.
-#include "race/RaceWeekend.h"
+#include "engine/race/RaceWeekend.h"
 #include "RaceFixture.h"
-#include "race/RaceLap.h"
-#include "race/WatchedRace.h"
+#include "engine/race/RaceLap.h"
+#include "presentation/race/WatchedRace.h"
 
 #include <algorithm>
 #include <numeric>

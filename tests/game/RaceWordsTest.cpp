@@ -1,10 +1,10 @@
 // The commentator's and the drivers' lines: every table, and which code wins.
-#include "race/RaceWords.h"
+#include "presentation/race/RaceWords.h"
 #include "RaceFixture.h"
-#include "race/Commentary.h"
-#include "race/RaceLap.h"
-#include "race/RadioLines.h"
-#include "race/WatchedRace.h"
+#include "engine/race/RaceLap.h"
+#include "presentation/race/Commentary.h"
+#include "presentation/race/RadioLines.h"
+#include "presentation/race/WatchedRace.h"
 
 namespace velora::test {
 namespace {

@@ -1,7 +1,7 @@
 // The drivers' season-end opinions and the test-driver shuffle.
 #include "SeasonWorld.h"
 
-#include "management/Remarks.h"
+#include "presentation/management/Remarks.h"
 
 namespace velora::test {
 namespace {

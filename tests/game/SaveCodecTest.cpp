@@ -4,7 +4,7 @@
 #include "FakeHost.h"
 #include "SaveLines.h"
 #include "data/ShiftJis.h"
-#include "data/World.h"
+#include "engine/World.h"
 
 #include <gtest/gtest.h>
 

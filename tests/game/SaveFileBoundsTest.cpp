@@ -3,7 +3,7 @@
 // refused with the line that holds it.
 #include "SaveLines.h"
 #include "SavePlay.h"
-#include "data/SaveFile.h"
+#include "presentation/management/SaveFile.h"
 
 #include <gtest/gtest.h>
 

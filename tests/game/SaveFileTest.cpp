@@ -1,11 +1,11 @@
 // Saving and loading data.if1 on disk: a whole game survives the trip, a damaged
 // or missing file changes nothing, and a failed save keeps the last good one.
-#include "data/SaveFile.h"
+#include "presentation/management/SaveFile.h"
 #include "FakeHost.h"
 #include "TempFolder.h"
 #include "data/SaveCodec.h"
-#include "data/World.h"
-#include "management/MainScreen.h"
+#include "engine/World.h"
+#include "presentation/management/MainScreen.h"
 
 #include <gtest/gtest.h>
 

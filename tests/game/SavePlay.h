@@ -4,10 +4,10 @@
 // yes to every question but saving and quitting) and start each race weekend that
 // opens. Shared by the save tests and the fuzz targets.
 #include "FakeHost.h"
-#include "Game.h"
-#include "data/SaveFile.h"
-#include "data/StartUp.h"
-#include "management/MainScreen.h"
+#include "presentation/Game.h"
+#include "presentation/management/MainScreen.h"
+#include "presentation/management/SaveFile.h"
+#include "presentation/screens/StartUp.h"
 
 #include <string>
 #include <string_view>

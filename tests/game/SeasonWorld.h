@@ -2,8 +2,8 @@
 // A small world for the season steps: ten named teams with their three drivers,
 // named makers, and the player on team 2. The steps are run one press at a time.
 #include "FakeHost.h"
-#include "Game.h"
 #include "data/Basic.h"
+#include "presentation/Game.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 // The settings window: pickers, renaming, game speed, save, load, close and quit.
 #include "FakeHost.h"
 #include "TempFolder.h"
-#include "data/SaveFile.h"
 #include "data/ShiftJis.h"
-#include "data/World.h"
-#include "management/MainScreen.h"
+#include "engine/World.h"
+#include "presentation/management/MainScreen.h"
+#include "presentation/management/SaveFile.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 // The race nobody watches is the watched race without its presentation: with the
 // same world and the same clock readings it ends exactly as the race window's does.
 #include "RaceFixture.h"
-#include "management/PitPlanning.h"
-#include "race/RaceRun.h"
-#include "race/RaceWeekend.h"
-#include "screens/RaceScreenControls.h"
+#include "engine/race/RaceRun.h"
+#include "engine/race/RaceWeekend.h"
+#include "engine/team/PitPlanning.h"
+#include "presentation/screens/RaceScreenControls.h"
 
 #include <optional>
 

@@ -1,9 +1,9 @@
 // The order of the sorted hidden list behind the standings: the locale's text order,
 // ignoring case.
 #include "FakeHost.h"
-#include "data/World.h"
-#include "management/Standings.h"
-#include "screens/TextCollation.h"
+#include "data/TextCollation.h"
+#include "engine/World.h"
+#include "presentation/management/Standings.h"
 
 #include <gtest/gtest.h>
 

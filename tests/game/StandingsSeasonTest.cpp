@@ -1,7 +1,7 @@
 // The season roll-over and the standing comparisons.
 #include "FakeHost.h"
-#include "management/SeasonRollover.h"
-#include "management/Standings.h"
+#include "engine/season/SeasonRollover.h"
+#include "presentation/management/Standings.h"
 
 #include <gtest/gtest.h>
 

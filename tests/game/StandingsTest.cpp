@@ -1,6 +1,6 @@
 // The standings views: row formats, the order the sorted list gives, the season
 // pickers and the season-by-season records.
-#include "management/Standings.h"
+#include "presentation/management/Standings.h"
 #include "FakeHost.h"
 
 #include <gtest/gtest.h>

@@ -2,12 +2,12 @@
 // player's marks, percentages and their rounding), and the cache behind it: odds of
 // an unchanged world come back at once, a changed world is worked out again, and a
 // window closed while computing stops the computation.
-#include "management/TitleOddsScreen.h"
+#include "presentation/management/TitleOddsScreen.h"
 #include "FakeHost.h"
-#include "data/World.h"
-#include "management/OddsLines.h"
-#include "screens/MainScreenControls.h"
-#include "screens/TitleOddsControls.h"
+#include "engine/World.h"
+#include "presentation/management/OddsLines.h"
+#include "presentation/screens/MainScreenControls.h"
+#include "presentation/screens/TitleOddsControls.h"
 
 #include <gtest/gtest.h>
 

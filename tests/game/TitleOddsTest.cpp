@@ -2,11 +2,11 @@
 // watches, summed so that neither threads nor the game's own play can change them.
 #include "RaceFixture.h"
 #include "data/SaveCodec.h"
+#include "engine/race/RaceWeekend.h"
 #include "odds/FinalStandings.h"
 #include "odds/OddsComputation.h"
 #include "odds/RestOfSeason.h"
-#include "race/RaceWeekend.h"
-#include "season/Step.h"
+#include "presentation/steps/Step.h"
 
 #include <numeric>
 

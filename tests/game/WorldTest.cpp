@@ -1,8 +1,8 @@
 // The opening world: the values every new run starts from, and the odd entries
 // that saved games depend on.
-#include "data/World.h"
+#include "engine/World.h"
 #include "FakeHost.h"
-#include "data/StartUp.h"
+#include "presentation/screens/StartUp.h"
 
 #include <gtest/gtest.h>
 

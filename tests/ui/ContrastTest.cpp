@@ -4,8 +4,8 @@
 #include "Contrast.h"
 #include "QuestionBox.h"
 #include "UiFixture.h"
-#include "management/TitleOddsScreen.h"
-#include "race/TimingBoard.h"
+#include "presentation/management/TitleOddsScreen.h"
+#include "presentation/race/TimingBoard.h"
 
 #include <QAbstractButton>
 #include <QComboBox>

@@ -3,7 +3,7 @@
 // answered from a queue instead of a message box.
 #include "QtHost.h"
 #include "WindowManager.h"
-#include "data/StartUp.h"
+#include "presentation/screens/StartUp.h"
 
 #include <QCoreApplication>
 #include <gtest/gtest.h>

@@ -1,0 +1,95 @@
+#pragma once
+// One running game: the world (tables, the season's globals, the random generator,
+// the race arrays), the windows' models and variables, and the host, whose clock the
+// draws are re-seeded from. Rules that show nothing take the world and the clock
+// alone, the others a Game&; there are no globals.
+#include "data/DrawClock.h"
+#include "engine/GameWorld.h"
+#include "engine/race/RaceRecord.h"
+#include "presentation/EventTable.h"
+#include "presentation/Host.h"
+#include "presentation/management/MainScreenVars.h"
+#include "presentation/management/OddsCache.h"
+#include "presentation/screens/Forms.h"
+#include "presentation/screens/SettingsVars.h"
+#include "presentation/steps/StepTable.h"
+
+#include <set>
+#include <string>
+
+namespace velora {
+
+struct Screens {
+    Screens();
+    ScreenModel splash;
+    ScreenModel main;
+    ScreenModel race;
+    ScreenModel settings;
+    ScreenModel points;
+    ScreenModel raceReport;
+    ScreenModel titleOdds;
+    // Throws std::out_of_range for an unknown window name.
+    ScreenModel& byName(std::string_view form);
+    std::vector<ScreenModel*> all() {
+        return {&splash, &main, &race, &settings, &points, &raceReport, &titleOdds};
+    }
+};
+
+class Game : public GameWorld, public DrawClock {
+public:
+    explicit Game(Host& host, uint32_t seed = 0x50000);
+    Game(const Game&) = delete;
+    Game& operator=(const Game&) = delete;
+
+    Host& host;
+    Screens screens;
+    MainScreenVars mainVars;
+    SettingsVars settingsVars;
+    RaceRecord raceRecord; // the weekend's race, for the report; never saved
+    OddsCache oddsCache;   // the title odds and their background computation; never saved
+    EventTable events;
+    StepTable steps;
+
+    // A draw taken the game's usual way: re-seed from the clock, then draw.
+    float reseededDraw();
+    // A whole number from 0 to 9 drawn the same way: Int(draw * 10), the product in double.
+    int reseededDigit();
+    void waitMs(long ms);
+    // Skipping to a race's result: waits are passed over, but their length still moves
+    // the clock the draws are seeded from, so the race ends as it would have if watched.
+    void skipWaits(bool skip) { skippingWaits_ = skip; }
+    bool skippingWaits() const { return skippingWaits_; }
+    // The clock behind re-seeding: the host's clock plus every wait passed over.
+    double clockSeconds();
+    double secondsSinceMidnight() override { return clockSeconds(); }
+    bool ask(const std::string& question) { return host.askYesNo(question); }
+
+    // Full path of a picture file in the pic folder beside the program.
+    std::string picture(const std::string& file) const;
+    std::string teamPicture(int teamIndex) const;
+    std::string driverPicture(int driverIndex) const;
+    std::string coursePicture(int round) const;
+
+    // Windows: loading runs the window's load handler once; unloading forgets it.
+    bool isLoaded(std::string_view form) const { return loaded_.count(std::string(form)) != 0; }
+    void loadForm(std::string_view form);
+    void showForm(std::string_view form);
+    void unloadForm(std::string_view form);
+
+    // What the user does. Each returns false when the control cannot take the action
+    // (disabled, hidden window, out of range); the model is left unchanged then.
+    bool click(std::string_view form, std::string_view control);
+    bool click(std::string_view form, ControlName control) { return click(form, control.id); }
+    bool choose(std::string_view form, std::string_view control, int index);
+    bool slide(std::string_view form, std::string_view control, int value);
+    bool type(std::string_view form, std::string_view control, const std::string& text);
+    // A close request from the window's close box; false when the window refuses it.
+    bool requestClose(std::string_view form);
+
+private:
+    std::set<std::string> loaded_;
+    bool skippingWaits_ = false;
+    long long skippedMs_ = 0;
+};
+
+} // namespace velora

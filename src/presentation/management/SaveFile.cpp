@@ -1,0 +1,195 @@
+#include "presentation/management/SaveFile.h"
+
+#include "data/Basic.h"
+#include "data/SaveCodec.h"
+#include "presentation/Game.h"
+#include "presentation/screens/CourseText.h"
+#include "presentation/screens/MainScreenControls.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
+#include <filesystem>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace velora {
+namespace {
+
+void tellSecretary(Game& game, const std::string& line) {
+    game.screens.main.setText(main_screen::kSecretarySpeech, line);
+}
+
+std::string folderOf(const GameState& state) {
+    return state.saveFolder.empty() ? state.appFolder : state.saveFolder;
+}
+
+// The temporary file of a save: beside data.if1, so the rename stays on one disk.
+constexpr const char* kTemporaryTail = ".tmp";
+
+// Writes the bytes and flushes them to the disk before the file is renamed: a power
+// cut must not leave an empty data.if1 on a disk that reorders its writes.
+bool writeNewFile(int fd, const std::string& bytes) {
+    const char* p = bytes.data();
+    size_t left = bytes.size();
+    while (left > 0) {
+        ssize_t n = ::write(fd, p, left);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        p += n;
+        left -= static_cast<size_t>(n);
+    }
+    return ::fsync(fd) == 0;
+}
+
+// Creates a temporary file with a name no one else uses; -1 when it cannot. O_EXCL
+// and O_NOFOLLOW: a link planted under the name is never followed.
+int createTemporary(const std::string& savePath, std::string& name) {
+    static unsigned counter = 0;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        name = savePath + "." + std::to_string(::getpid()) + "-" + std::to_string(++counter) +
+               kTemporaryTail;
+        int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+        if (fd >= 0 || errno != EEXIST)
+            return fd;
+    }
+    return -1;
+}
+
+// A save killed half way leaves its temporary file behind: the next save clears it.
+void removeStaleTemporaries(const std::string& folder) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    const std::string prefix = "data.if1.";
+    for (fs::directory_iterator it(folder.empty() ? "." : folder, ec), end; !ec && it != end;
+         it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        // data.if1.tmp too: the name earlier versions used.
+        if (name.starts_with(prefix) && name.ends_with(kTemporaryTail))
+            ::unlink(it->path().c_str()); // removes a link itself, never its target
+    }
+}
+
+// The rename is on the disk too, not just the data.
+void syncFolder(const std::string& folder) {
+    int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+}
+
+enum class ReadResult { Ok, Missing, Failed, NotAFile, TooLarge };
+
+// Only a regular file of a sane size is read: a FIFO would block the load for ever and
+// a device such as /dev/zero would never end.
+ReadResult readSaveFile(const std::string& path, std::string& bytes) {
+    int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return errno == ENOENT ? ReadResult::Missing : ReadResult::Failed;
+    struct stat info {};
+    ReadResult result = ReadResult::Ok;
+    if (::fstat(fd, &info) != 0)
+        result = ReadResult::Failed;
+    else if (!S_ISREG(info.st_mode))
+        result = ReadResult::NotAFile;
+    else if (info.st_size > kMaxSaveFileBytes)
+        result = ReadResult::TooLarge;
+    char buffer[65536];
+    while (result == ReadResult::Ok) {
+        ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            result = ReadResult::Failed;
+        if (n <= 0)
+            break;
+        bytes.append(buffer, static_cast<size_t>(n));
+        // The file may grow while it is read.
+        if (bytes.size() > static_cast<size_t>(kMaxSaveFileBytes))
+            result = ReadResult::TooLarge;
+    }
+    ::close(fd);
+    return result;
+}
+
+std::string loadFaultMessage(const SaveFault& fault) {
+    if (fault.kind == SaveFault::TooManyLines)
+        return saveMessages::kTooLong;
+    // Lines are counted from 1 for the player.
+    return std::string(saveMessages::kDamagedHead) + numberText(fault.line + 1) +
+           saveMessages::kDamagedTail;
+}
+
+} // namespace
+
+std::string saveFilePath(const GameState& state) {
+    std::string folder = folderOf(state);
+    return folder.empty() ? std::string("data.if1") : folder + "/data.if1";
+}
+
+bool saveGame(Game& game) {
+    auto encoded = encodeSaveFile(game.tables, game.state);
+    if (std::holds_alternative<SaveFault>(encoded)) {
+        tellSecretary(game, saveMessages::kUnwritableName);
+        return false;
+    }
+    const std::string path = saveFilePath(game.state);
+    removeStaleTemporaries(folderOf(game.state));
+    std::string temporary;
+    int fd = createTemporary(path, temporary);
+    bool written = fd >= 0 && writeNewFile(fd, std::get<std::string>(encoded));
+    if (fd >= 0 && ::close(fd) != 0)
+        written = false;
+    if (!written || std::rename(temporary.c_str(), path.c_str()) != 0) {
+        if (fd >= 0)
+            ::unlink(temporary.c_str());
+        tellSecretary(game, saveMessages::kCannotWrite);
+        return false;
+    }
+    syncFolder(folderOf(game.state));
+    return true;
+}
+
+bool loadGame(Game& game) {
+    std::string bytes;
+    switch (readSaveFile(saveFilePath(game.state), bytes)) {
+    case ReadResult::Missing:
+        tellSecretary(game, saveMessages::kNoFile);
+        return false;
+    case ReadResult::Failed:
+        tellSecretary(game, saveMessages::kCannotRead);
+        return false;
+    case ReadResult::NotAFile:
+        tellSecretary(game, saveMessages::kNotAFile);
+        return false;
+    case ReadResult::TooLarge:
+        tellSecretary(game, saveMessages::kTooLarge);
+        return false;
+    case ReadResult::Ok:
+        break;
+    }
+    return loadGameFromBytes(game, bytes);
+}
+
+bool loadGameFromBytes(Game& game, std::string_view bytes) {
+    auto decoded = decodeSaveFile(bytes);
+    if (auto* fault = std::get_if<SaveFault>(&decoded)) {
+        tellSecretary(game, loadFaultMessage(*fault));
+        return false;
+    }
+    // Fill copies and keep them only when every line was good.
+    Tables tables = game.tables;
+    GameState state = game.state;
+    if (auto fault = assignSaveLines(std::get<std::vector<std::string>>(decoded), tables, state)) {
+        tellSecretary(game, loadFaultMessage(*fault));
+        return false;
+    }
+    game.tables = std::move(tables);
+    game.state = std::move(state);
+    return true;
+}
+
+} // namespace velora
