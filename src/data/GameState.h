@@ -8,6 +8,10 @@
 
 namespace velora {
 
+// The range of the car set-up slider, whose position is saved.
+inline constexpr int kSetupSliderMin = -10;
+inline constexpr int kSetupSliderMax = 10;
+
 struct GameState {
     int16_t mainScreenReady = 0;
     int16_t playerTeam = 0;

@@ -42,7 +42,6 @@
 // infinity; lap times and prices are still converted with saturating conversions.
 #include "data/GameState.h"
 #include "data/Tables.h"
-#include "presentation/screens/Forms.h"
 
 #include <cstdint>
 #include <limits>

@@ -12,4 +12,9 @@ namespace velora {
 // Negative, zero or positive as `a` sorts before, level with or after `b`.
 int collateText(const std::string& a, const std::string& b);
 
+// Ascending text order of a sorted list.
+inline bool sortedListLess(const std::string& a, const std::string& b) {
+    return collateText(a, b) < 0;
+}
+
 } // namespace velora

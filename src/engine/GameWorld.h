@@ -7,6 +7,7 @@
 #include "data/Random.h"
 #include "data/Tables.h"
 #include "engine/race/RaceState.h"
+#include "engine/season/SeasonCalendar.h"
 
 #include <cstdint>
 
@@ -19,6 +20,7 @@ struct GameWorld {
     GameState state;
     Random random;
     RaceState race;
+    SeasonCalendar calendar; // not saved: a loaded game works it out from its step
 
     TeamRecord& team(int index) { return tables.teams.at(index); }
     const TeamRecord& team(int index) const { return tables.teams.at(index); }

@@ -1,6 +1,6 @@
 #include "engine/World.h"
 
-#include "presentation/Game.h"
+#include "engine/GameWorld.h"
 
 #include <array>
 
@@ -207,16 +207,16 @@ void makeNoDriver(DriverRecord& none) {
 
 } // namespace
 
-void makeDriverStatus(Game& game) {
+void makeDriverStatus(GameWorld& world) {
     for (int i = 0; i < kDrivers; ++i)
-        makeSeededDriver(game.tables.drivers[i], i);
-    makeNoDriver(game.tables.drivers[kNoDriver]);
+        makeSeededDriver(world.tables.drivers[i], i);
+    makeNoDriver(world.tables.drivers[kNoDriver]);
 }
 
-void makeTeamStatus(Game& game) {
+void makeTeamStatus(GameWorld& world) {
     for (int i = 0; i <= kNoTeam; ++i) {
         const TeamSeed& seed = kTeamSeeds[i];
-        TeamRecord& t = game.tables.teams[i];
+        TeamRecord& t = world.tables.teams[i];
         t.teamNo = 0;
         t.name = seed.name;
         t.country = seed.country;
@@ -239,10 +239,10 @@ void makeTeamStatus(Game& game) {
     }
 }
 
-void makeCourse(Game& game) {
+void makeCourse(GameWorld& world) {
     for (int r = 0; r < kRounds; ++r) {
         const CourseSeed& seed = kCourseSeeds[r];
-        CourseRecord& c = game.tables.courses[r];
+        CourseRecord& c = world.tables.courses[r];
         c.courseNo = static_cast<int16_t>(r);
         c.country = seed.country;
         c.laps = seed.laps;
@@ -258,20 +258,20 @@ void makeCourse(Game& game) {
     }
 }
 
-void makeTyre(Game& game) {
-    fillSuppliers(game.tables.tyres, kTyreSeeds);
+void makeTyre(GameWorld& world) {
+    fillSuppliers(world.tables.tyres, kTyreSeeds);
 }
 
-void makeEngine(Game& game) {
-    fillSuppliers(game.tables.engines, kEngineSeeds);
+void makeEngine(GameWorld& world) {
+    fillSuppliers(world.tables.engines, kEngineSeeds);
 }
 
-void createWorld(Game& game) {
-    makeDriverStatus(game);
-    makeTeamStatus(game);
-    makeCourse(game);
-    makeTyre(game);
-    makeEngine(game);
+void createWorld(GameWorld& world) {
+    makeDriverStatus(world);
+    makeTeamStatus(world);
+    makeCourse(world);
+    makeTyre(world);
+    makeEngine(world);
 }
 
 } // namespace velora

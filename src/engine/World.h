@@ -2,15 +2,15 @@
 // The opening world every new run starts from: no random draws, every value fixed.
 namespace velora {
 
-class Game;
+struct GameWorld;
 
-void makeDriverStatus(Game& game); // drivers (dMakeStatus)
-void makeTeamStatus(Game& game);   // teams (tMakeStatus)
-void makeCourse(Game& game);
-void makeTyre(Game& game);
-void makeEngine(Game& game);
+void makeDriverStatus(GameWorld& world); // drivers (dMakeStatus)
+void makeTeamStatus(GameWorld& world);   // teams (tMakeStatus)
+void makeCourse(GameWorld& world);
+void makeTyre(GameWorld& world);
+void makeEngine(GameWorld& world);
 
 // All five, in the order the splash runs them.
-void createWorld(Game& game);
+void createWorld(GameWorld& world);
 
 } // namespace velora

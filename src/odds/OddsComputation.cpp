@@ -2,6 +2,7 @@
 
 #include "data/SaveCodec.h"
 #include "engine/GameWorld.h"
+#include "engine/season/SeasonCalendar.h"
 #include "odds/FinalStandings.h"
 #include "odds/RestOfSeason.h"
 #include "odds/SimulationClock.h"

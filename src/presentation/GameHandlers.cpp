@@ -4,6 +4,7 @@
 #include "engine/team/Condition.h"
 #include "presentation/Game.h"
 #include "presentation/management/Development.h"
+#include "presentation/management/DriverTalk.h"
 #include "presentation/management/MainScreen.h"
 #include "presentation/management/Pickers.h"
 #include "presentation/management/PointsScreen.h"

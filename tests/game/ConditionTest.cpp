@@ -2,6 +2,7 @@
 // pending choice, and the drift between races.
 #include "engine/team/Condition.h"
 #include "FakeHost.h"
+#include "presentation/management/DriverTalk.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,10 @@
 // Scouting a team: three graded findings, and the rivals' own development.
 #include "DevelopmentFixture.h"
 #include "engine/World.h"
+#include "engine/season/RaceAftermath.h"
 #include "engine/team/RivalDevelopment.h"
 #include "presentation/management/Development.h"
+#include "presentation/management/RivalNews.h"
 #include "presentation/management/Scouting.h"
 
 #include <gtest/gtest.h>
@@ -139,6 +141,7 @@ TEST_F(DevelopmentTest, RivalsDevelopOneThingEachAndPerfectFactorsStayAtOne) {
     std::vector<std::string> shown;
     for (size_t i = 0; i < 9; ++i)
         host.duringWait[i] = [&] { shown.push_back(screen.text("Label5(4)")); };
+    game.calendar = {SeasonPhase::Aftermath, AftermathStage::RivalDevelopment};
 
     rivalDevelopmentNews(game);
 

@@ -3,6 +3,7 @@
 #include "presentation/management/MainScreen.h"
 #include "FakeHost.h"
 #include "engine/World.h"
+#include "engine/season/RaceAftermath.h"
 
 #include <gtest/gtest.h>
 
@@ -60,6 +61,8 @@ TEST(MainScreenLoad, BothStartStates) {
         v.developmentCount = 4;
         v.sponsorRetries = 0;
         v.viewedSeason = 5;
+        if (c.ready != 0)
+            beginAftermath(*game); // back from a race
         game->showForm(kMainForm);
 
         const ScreenModel& s = game->screens.main;

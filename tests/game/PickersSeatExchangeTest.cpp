@@ -1,4 +1,5 @@
 #include "NewGameFixture.h"
+#include "engine/team/SeatExchanges.h"
 #include "presentation/management/Pickers.h"
 
 namespace velora::test {

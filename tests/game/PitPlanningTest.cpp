@@ -1,6 +1,7 @@
 // The rivals' pit-stop plans and the hand-over to the race window.
 #include "engine/team/PitPlanning.h"
 #include "RaceFixture.h"
+#include "presentation/race/RaceScreen.h"
 
 namespace velora::test {
 namespace {

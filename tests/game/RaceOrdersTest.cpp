@@ -4,6 +4,7 @@
 #include "engine/race/RaceLap.h"
 #include "engine/race/RaceWeekend.h"
 #include "presentation/race/Orders.h"
+#include "presentation/race/RaceControls.h"
 #include "presentation/race/WatchedRace.h"
 
 namespace velora::test {

@@ -2,8 +2,8 @@
 // reversed, for any mix of points and names, and notices when names change.
 #include "data/Basic.h"
 #include "data/Random.h"
+#include "data/TextCollation.h"
 #include "engine/race/StandingsOrder.h"
-#include "presentation/screens/ScreenModel.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>

@@ -4,6 +4,7 @@
 #include "FakeHost.h"
 #include "data/Basic.h"
 #include "presentation/Game.h"
+#include "presentation/steps/StepCalendar.h"
 
 #include <gtest/gtest.h>
 
@@ -56,9 +57,11 @@ struct SeasonWorld : ::testing::Test {
     bool enabled(const char* control) const { return game.screens.main.enabled(control); }
     TeamRecord& player() { return game.playerTeam(); }
 
-    // One press of the confirm button at the given step.
+    // One press of the confirm button at the given step, the game placed there as a
+    // loaded game would be (its calendar worked out from the step).
     void press(int step) {
         game.state.dialogueStep = static_cast<int16_t>(step);
+        restoreCalendar(game);
         game.steps.run(game, step);
     }
     // Presses on from the current step.

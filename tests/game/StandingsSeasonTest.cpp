@@ -1,7 +1,8 @@
 // The season roll-over and the standing comparisons.
 #include "FakeHost.h"
-#include "engine/season/SeasonRollover.h"
+#include "engine/season/SeasonEnd.h"
 #include "presentation/management/Standings.h"
+#include "presentation/steps/NextSeason.h"
 
 #include <gtest/gtest.h>
 
@@ -80,7 +81,7 @@ TEST_F(SeasonRolloverTest, EveryHistoryMovesOneSeasonBack) {
 }
 
 TEST_F(SeasonRolloverTest, OpensTheNewSeasonOnScreen) {
-    startNewSeason(game);
+    openNewSeason(game);
     EXPECT_EQ(game.state.season, 5);
     EXPECT_EQ(screen.text("Label10"), "5年目");
     EXPECT_EQ(game.state.money, 350);

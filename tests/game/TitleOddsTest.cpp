@@ -7,6 +7,7 @@
 #include "odds/OddsComputation.h"
 #include "odds/RestOfSeason.h"
 #include "presentation/steps/Step.h"
+#include "presentation/steps/StepCalendar.h"
 
 #include <numeric>
 
@@ -34,6 +35,7 @@ TEST(TitleOddsBands, LevelEntriesShareTheBandsLastPlaces) {
     }
 }
 
+// A loaded game knows only its step; the races still to come follow from it.
 TEST(TitleOddsRounds, RacesStillToComeFollowTheSecretarysSteps) {
     struct Case {
         int16_t round;
@@ -45,13 +47,14 @@ TEST(TitleOddsRounds, RacesStillToComeFollowTheSecretarysSteps) {
         {0, Step::FirstCarResult, 17},   {5, Step::PresentNextRound, 12},
         {6, Step::RivalNewsIntro, 12},   {17, Step::AwaitPreparation, 1},
         {17, Step::ShowDriverPoints, 0}, {17, Step::ThankForSeason, 0},
-        {17, Step::OpenDriverMoves, 0},  {17, Step::AwaitOffers, 18},
+        {17, Step::OpenDriverMoves, 0},  {0, Step::AwaitOffers, 18},
         {17, Step::SponsorWithdraws, 0},
     };
     GameWorld world;
     for (const Case& c : cases) {
         world.state.round = c.round;
         world.state.dialogueStep = stepNumber(c.step);
+        restoreCalendar(world);
         EXPECT_EQ(remainingRounds(world), c.remaining)
             << "round " << c.round << ", step " << stepNumber(c.step);
     }
@@ -64,6 +67,7 @@ void goToRoundFifteen(Game& game) {
         game.team(t).testDriver = static_cast<int16_t>(20 + t);
     game.state.round = 15;
     game.state.dialogueStep = stepNumber(Step::AwaitPreparation);
+    restoreCalendar(game);
     game.state.mainScreenReady = 1;
     for (int d = 0; d < kDrivers; ++d)
         game.driver(d).pointsHistory[0] = static_cast<int16_t>(d % 7);
@@ -163,6 +167,7 @@ TEST_F(TitleOdds, RivalsDevelopTheirCarsBetweenRaces) {
              {game.team(5).firstDriver, game.team(5).secondDriver, game.team(5).testDriver})
             game.driver(seat).devSkill = devSkill;
         game.state.dialogueStep = stepNumber(step);
+        restoreCalendar(game);
         const velora::TitleOdds odds = computeTitleOdds(game, settings());
         const OddsLine& five = line(odds.teams, 5);
         return five.expectedPoints - five.points;
@@ -194,6 +199,7 @@ TEST_F(TitleOdds, TheSameWorldAndSeedGiveTheSameOddsOnAnyNumberOfThreads) {
 TEST_F(TitleOdds, AfterTheLastRaceTheStandingsAreFinal) {
     game.state.round = 17;
     game.state.dialogueStep = stepNumber(Step::ThankForSeason);
+    restoreCalendar(game);
     const velora::TitleOdds odds = computeTitleOdds(game, settings());
     EXPECT_EQ(odds.remainingRounds, 0);
     EXPECT_EQ(line(odds.drivers, 4).champion, 1.0);
@@ -256,17 +262,21 @@ TEST_F(TitleOdds, TheWorldKeyFollowsWhatTheOddsDependOn) {
     // What a season played on does not read: money, the step within the round.
     game.state.money = 2000;
     game.state.dialogueStep = stepNumber(Step::LeaveForRace);
+    restoreCalendar(game);
     EXPECT_EQ(oddsWorldKey(game), before);
     // What it does: points, the races still to come, the cars.
     game.driver(12).pointsHistory[0] += 1;
     const uint64_t morePoints = oddsWorldKey(game);
     EXPECT_NE(morePoints, before);
     game.state.dialogueStep = stepNumber(Step::FirstCarResult);
+    restoreCalendar(game);
     EXPECT_NE(oddsWorldKey(game), morePoints);
     // The same round, with the rivals' development of the week still to come.
     game.state.dialogueStep = stepNumber(Step::ShowRivalDevelopment);
+    restoreCalendar(game);
     EXPECT_NE(oddsWorldKey(game), morePoints);
     game.state.dialogueStep = stepNumber(Step::LeaveForRace);
+    restoreCalendar(game);
     game.team(3).chassisFactor -= 0.001;
     EXPECT_NE(oddsWorldKey(game), morePoints);
 }

@@ -1,8 +1,6 @@
 #pragma once
-// Small questions about the cars of a race and the names of the race window's
-// repeated controls, shared by qualifying, the laps and the orders.
+// Small questions about the cars of a race, shared by qualifying, the laps and the orders.
 #include "engine/GameWorld.h"
-#include "presentation/screens/RaceScreenControls.h"
 
 #include <string>
 
@@ -33,28 +31,5 @@ inline int playerCar(const GameWorld& world, int seat) {
 inline bool isRetired(const GameWorld& world, int car) {
     return world.race.carState.at(car) != 0;
 }
-
-// The radio line and the position of the player's seat.
-ControlName radioLabel(int seat);
-ControlName positionLabel(int seat);
-
-// The timing board's columns, each a control array indexed by rank.
-enum class BoardColumn { Change, Position, Driver, Gap, Time, Pits, TeamEngine };
-inline constexpr int kBoardColumns = 7;
-ControlName boardCell(BoardColumn column, int rank);
-
-// The car panel: slot 0 shows even ranks, slot 1 odd ranks, slot 2 retired cars.
-ControlName panelPhoto(int slot);
-ControlName panelCar(int slot);
-ControlName panelDriver(int slot);
-ControlName panelTeam(int slot);
-
-inline constexpr ControlName kGapLabel = race_screen::kGap;
-inline constexpr ControlName kStatusLabel = race_screen::kStatus;
-inline constexpr ControlName kCommentary = race_screen::kCommentary;
-// Pace up, pace down and pit in, by seat.
-inline constexpr ControlName kOrderButtons[2][3] = {
-    {race_screen::kPaceUp[0], race_screen::kPaceDown[0], race_screen::kPitIn[0]},
-    {race_screen::kPaceUp[1], race_screen::kPaceDown[1], race_screen::kPitIn[1]}};
 
 } // namespace velora

@@ -9,7 +9,6 @@
 #include "engine/race/RaceOrder.h"
 #include "engine/race/RaceRun.h"
 #include "engine/race/TyreWear.h"
-#include "presentation/race/RaceWords.h"
 
 #include <cmath>
 
@@ -187,6 +186,10 @@ void placeCar(RaceRun& run, int rank) {
     if (playerSeat(world, c) >= 0)
         markRetiredSeats(world);
     run.observer.carPlaced(rank, shownRunning);
+}
+
+int pitRadioChoice(float draw) {
+    return static_cast<int>(roundHalfEven(draw * 10.0f)) % 3;
 }
 
 void runRaceLap(RaceRun& run) {

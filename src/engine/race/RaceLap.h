@@ -17,4 +17,8 @@ void placeCar(RaceRun& run, int rank);
 // Points by 1-based position: 10, 8, 6, 5, 4, 3, 2, 1, then 0.
 int pointsForPosition(int position);
 
+// The pit-stop radio's choice among its three lines: draw × 10 (single precision)
+// rounded half to even, mod 3.
+int pitRadioChoice(float draw);
+
 } // namespace velora

@@ -5,6 +5,7 @@
 #include "engine/race/Qualifying.h"
 #include "engine/race/RaceLap.h"
 #include "engine/race/RaceRun.h"
+#include "engine/season/RaceAftermath.h"
 
 namespace velora {
 
@@ -70,6 +71,7 @@ void runRace(RaceRun& run) {
         runRaceLap(run);
     run.observer.raceEnds();
     tallyRaceTotals(run.world);
+    beginAftermath(run.world);
     run.observer.raceTallied();
 }
 

@@ -1,7 +1,6 @@
 #include "engine/race/StandingsOrder.h"
 
 #include "data/TextCollation.h"
-#include "presentation/screens/ScreenModel.h"
 
 #include <algorithm>
 #include <numeric>

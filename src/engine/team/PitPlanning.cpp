@@ -1,8 +1,8 @@
 #include "engine/team/PitPlanning.h"
 
 #include "data/Basic.h"
-#include "presentation/Game.h"
-#include "presentation/screens/MainScreenControls.h"
+#include "data/DrawClock.h"
+#include "engine/GameWorld.h"
 
 namespace velora {
 
@@ -45,14 +45,6 @@ void planRivalStops(GameWorld& world, DrawClock& clock) {
         TeamRecord& own = world.playerTeam();
         own.pitLap1 = own.pitLap2 = own.pitLap3 = 0;
     }
-}
-
-void goToRaceWeekend(Game& game) {
-    planRivalStops(game, game);
-    game.showForm(kRaceForm);
-    game.screens.main.clearItems(main_screen::kStandingsSorter);
-    game.unloadForm(kSettingsForm);
-    game.unloadForm(kMainForm);
 }
 
 } // namespace velora

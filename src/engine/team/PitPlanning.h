@@ -1,11 +1,10 @@
 #pragma once
-// The teams' pit-stop plans and the way to the circuit.
+// The teams' pit-stop plans.
 #include <cstdint>
 
 namespace velora {
 
 class DrawClock;
-class Game;
 struct GameWorld;
 struct TeamRecord;
 
@@ -20,8 +19,5 @@ void planStops(GameWorld& world, DrawClock& clock, TeamRecord& team);
 // Every team not entered by the player draws its number of stops, then every team
 // but the player's plans them; the player's cars stop only when called in.
 void planRivalStops(GameWorld& world, DrawClock& clock);
-
-// Plans the rivals' stops, opens the race window and closes the management screen.
-void goToRaceWeekend(Game& game);
 
 } // namespace velora

@@ -6,21 +6,21 @@
 
 namespace velora {
 
-class Game;
+struct GameWorld;
 
 // A supplier's price from its list price and development factor:
 // Int(listPrice - (devFactor - 1) x 10000).
 int16_t supplyPrice(int16_t listPrice, double devFactor);
 // A tyre maker by its factor: tyres are always priced from a list price of 100.
 int16_t supplyPrice(double devFactor);
-int16_t engineSupplyPrice(Game& game, int engineMaker);
-int16_t tyreSupplyPrice(Game& game, int tyreMaker);
+int16_t engineSupplyPrice(const GameWorld& world, int engineMaker);
+int16_t tyreSupplyPrice(const GameWorld& world, int tyreMaker);
 // The team's current engine maker plus its tyre maker.
-int16_t teamPrice(Game& game, int team);
+int16_t teamPrice(const GameWorld& world, int team);
 
 // How far a driver is from a perfect one, in ten-thousandths (Int rounds down).
-int abilityGap(Game& game, int driver);
+int abilityGap(const GameWorld& world, int driver);
 // 150 - abilityGap: the signing fee of a driver.
-int16_t contractFee(Game& game, int driver);
+int16_t contractFee(const GameWorld& world, int driver);
 
 } // namespace velora

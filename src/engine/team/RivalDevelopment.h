@@ -1,17 +1,15 @@
 #pragma once
-// The rivals' development between races.
+// The rivals' development between races: each rival's test driver works on the
+// chassis, the tyres or the engine.
+#include "engine/season/RaceAftermath.h"
 
 namespace velora {
 
 class DrawClock;
-class Game;
 struct GameWorld;
 
-// Every rival's development step of the week, in team order, with nothing shown:
-// the step the news below announces, for a season played where nobody watches.
-void developRivals(GameWorld& world, DrawClock& clock);
-
-// Every rival's development step of the week, one line each, 2000 ms apart.
-void rivalDevelopmentNews(Game& game);
+// Every rival's development step of the week, in team order; each step is told to
+// `told` as it is made.
+void developRivals(GameWorld& world, DrawClock& clock, const RivalStepTold& told = {});
 
 } // namespace velora

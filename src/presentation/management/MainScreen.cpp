@@ -1,7 +1,7 @@
 #include "presentation/management/MainScreen.h"
 
 #include "data/Basic.h"
-#include "engine/team/Condition.h"
+#include "engine/season/RaceAftermath.h"
 #include "presentation/Game.h"
 #include "presentation/management/ButtonSets.h"
 #include "presentation/management/Pickers.h"
@@ -39,9 +39,7 @@ void returnFromRace(Game& game) {
     s.setText(main_screen::kRoundTitle, "レース結果");
     s.setText(main_screen::kCourseText, "");
     s.setText(main_screen::kSeasonHeader, numberText(st.season) + "年目");
-    driftConditions(game, game);
-    reorderRivalSeats(game);
-    st.money = addInt16(st.money, 10);
+    runAftermathStage(game, game, AftermathStage::BackFromRace);
     TeamRecord& t = game.playerTeam();
     game.mainVars.firstDriverCursor = t.firstDriver;
     game.mainVars.secondDriverCursor = t.secondDriver;
@@ -53,6 +51,7 @@ void beginNewGame(Game& game) {
     ScreenModel& s = game.screens.main;
     GameState& st = game.state;
     st.playerTeam = kNoTeam;
+    game.calendar = SeasonCalendar{};
     showTeamPanel(game);
     showPictures(game, game.picture("f20.ico"));
     s.setText(main_screen::kCourseText, "");

@@ -4,6 +4,7 @@
 #include "engine/team/Prices.h"
 #include "engine/team/SeatExchanges.h"
 #include "presentation/Game.h"
+#include "presentation/management/SeatSwaps.h"
 #include "presentation/screens/MainScreenControls.h"
 
 #include <string>

@@ -8,14 +8,6 @@
 namespace velora {
 
 class Game;
-struct GameWorld;
-
-// Each rival team puts its fastest driver in the first seat.
-void reorderRivalSeats(GameWorld& world);
-
-// The whole records of two driver entries change places; the seats that name the
-// entries stay as they are.
-void exchangeDriverRecords(GameWorld& world, int a, int b);
 
 // Every cursor and first-press flag back to 0, as at each load of the screen.
 void resetPickers(Game& game);

@@ -5,6 +5,7 @@
 #include "presentation/Game.h"
 #include "presentation/screens/CourseText.h"
 #include "presentation/screens/MainScreenControls.h"
+#include "presentation/steps/StepCalendar.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -189,6 +190,7 @@ bool loadGameFromBytes(Game& game, std::string_view bytes) {
     }
     game.tables = std::move(tables);
     game.state = std::move(state);
+    restoreCalendar(game);
     return true;
 }
 

@@ -1,6 +1,7 @@
 #include "presentation/management/TitleOddsScreen.h"
 
 #include "data/Basic.h"
+#include "engine/season/SeasonCalendar.h"
 #include "odds/RestOfSeason.h"
 #include "presentation/Game.h"
 #include "presentation/management/OddsLines.h"

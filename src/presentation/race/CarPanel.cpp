@@ -2,6 +2,7 @@
 
 #include "engine/race/RaceCars.h"
 #include "presentation/Game.h"
+#include "presentation/race/RaceControls.h"
 #include "presentation/race/TimingBoard.h"
 
 namespace velora {

@@ -4,6 +4,7 @@
 #include "engine/race/EventCodes.h"
 #include "engine/race/RaceCars.h"
 #include "presentation/Game.h"
+#include "presentation/race/RaceControls.h"
 #include "presentation/race/RaceRecording.h"
 #include "presentation/race/RadioLines.h"
 

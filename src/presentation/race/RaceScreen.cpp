@@ -2,10 +2,13 @@
 
 #include "data/Basic.h"
 #include "engine/race/RaceCars.h"
+#include "engine/team/PitPlanning.h"
 #include "presentation/Game.h"
 #include "presentation/race/Orders.h"
+#include "presentation/race/RaceControls.h"
 #include "presentation/race/RaceReportScreen.h"
 #include "presentation/race/WatchedRace.h"
+#include "presentation/screens/MainScreenControls.h"
 #include "presentation/screens/RaceScreenControls.h"
 
 namespace velora {
@@ -52,6 +55,14 @@ void registerRaceHandlers(Game& game) {
     // The close box is refused: only the race itself closes this window.
     game.events.refuseCloseBox(kRaceForm);
     registerOrderHandlers(game);
+}
+
+void goToRaceWeekend(Game& game) {
+    planRivalStops(game, game);
+    game.showForm(kRaceForm);
+    game.screens.main.clearItems(main_screen::kStandingsSorter);
+    game.unloadForm(kSettingsForm);
+    game.unloadForm(kMainForm);
 }
 
 } // namespace velora

@@ -5,6 +5,7 @@
 #include "engine/race/RaceCars.h"
 #include "presentation/Game.h"
 #include "presentation/race/Commentary.h"
+#include "presentation/race/RaceControls.h"
 #include "presentation/race/RadioLines.h"
 
 namespace velora {
@@ -63,10 +64,6 @@ void runningWords(Game& game, int rank, int car, int seat) {
 }
 
 } // namespace
-
-int pitRadioChoice(float draw) {
-    return static_cast<int>(roundHalfEven(draw * 10.0f)) % 3;
-}
 
 void sayWords(Game& game, int rank, std::optional<int> pitLine) {
     const RaceState& race = game.race;

@@ -10,7 +10,4 @@ class Game;
 // pitLine: the pit line drawn for a player's car that has just changed tyres.
 void sayWords(Game& game, int rank, std::optional<int> pitLine);
 
-// The pit-stop radio's choice: draw × 10 (single precision) rounded half to even, mod 3.
-int pitRadioChoice(float draw);
-
 } // namespace velora

@@ -6,6 +6,7 @@
 #include "engine/race/RaceOrder.h"
 #include "engine/race/StandingsOrder.h"
 #include "presentation/Game.h"
+#include "presentation/race/RaceControls.h"
 #include "presentation/screens/PointsControls.h"
 #include "presentation/screens/RaceScreenControls.h"
 

@@ -6,6 +6,7 @@
 #include "presentation/Game.h"
 #include "presentation/race/CarPanel.h"
 #include "presentation/race/Commentary.h"
+#include "presentation/race/RaceControls.h"
 #include "presentation/race/RaceRecording.h"
 #include "presentation/race/RaceReportScreen.h"
 #include "presentation/race/RaceWords.h"

@@ -1,5 +1,6 @@
 #pragma once
 // The windows' control lists, and their names as the game knows them.
+#include "data/GameState.h"
 #include "presentation/screens/ScreenModel.h"
 
 #include <span>
@@ -21,9 +22,5 @@ std::span<const ControlDef> settingsControls();
 std::span<const ControlDef> pointsControls();
 std::span<const ControlDef> raceReportControls();
 std::span<const ControlDef> titleOddsControls();
-
-// The range of the main screen's car set-up slider.
-inline constexpr int kSetupSliderMin = -10;
-inline constexpr int kSetupSliderMax = 10;
 
 } // namespace velora

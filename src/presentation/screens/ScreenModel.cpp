@@ -172,8 +172,4 @@ void ScreenModel::setPosition(int top, int left) {
     notify({}, Change::WindowPosition);
 }
 
-bool sortedListLess(const std::string& a, const std::string& b) {
-    return collateText(a, b) < 0;
-}
-
 } // namespace velora

@@ -141,8 +141,4 @@ private:
     std::vector<Observer> observers_;
 };
 
-// Ascending text order of a sorted list: the locale's text order, ignoring case
-// (screens/TextCollation.h).
-bool sortedListLess(const std::string& a, const std::string& b);
-
 } // namespace velora

@@ -2,13 +2,15 @@
 #include "presentation/steps/BetweenRaces.h"
 
 #include "data/Basic.h"
+#include "engine/season/RaceAftermath.h"
 #include "engine/team/PitPlanning.h"
-#include "engine/team/RivalDevelopment.h"
 #include "presentation/Game.h"
 #include "presentation/management/ButtonSets.h"
 #include "presentation/management/Development.h"
 #include "presentation/management/MainScreen.h"
+#include "presentation/management/RivalNews.h"
 #include "presentation/management/Standings.h"
+#include "presentation/race/RaceScreen.h"
 #include "presentation/screens/MainScreenControls.h"
 #include "presentation/steps/CoursePresentation.h"
 #include "presentation/steps/StandingLines.h"
@@ -110,7 +112,7 @@ void prepareNextRace(Game& g) {
 void presentNextRound(Game& g) {
     askToSave(g);
     g.screens.main.setText(main_screen::kSeasonHeader, numberText(g.state.season) + "年目");
-    g.state.round = addInt16(g.state.round, 1);
+    runAftermathStage(g, g, AftermathStage::NextRound);
     presentCourse(g, g.state.round); // ends with the home drivers' line
     g.state.dialogueStep = stepNumber(Step::RivalNewsIntro);
 }

@@ -3,13 +3,14 @@
 
 #include "data/Basic.h"
 #include "data/OwnEngines.h"
-#include "engine/season/SeasonRollover.h"
+#include "engine/season/SeasonEnd.h"
 #include "engine/team/Prices.h"
 #include "presentation/Game.h"
 #include "presentation/management/ButtonSets.h"
 #include "presentation/management/MainScreen.h"
 #include "presentation/management/Remarks.h"
 #include "presentation/management/Standings.h"
+#include "presentation/screens/CourseText.h"
 #include "presentation/screens/MainScreenControls.h"
 #include "presentation/steps/StepEnding.h"
 
@@ -30,7 +31,7 @@ void talkWith(Game& g, void (*opinion)(Game&), int driverIndex, Step next) {
 }
 
 void openDriverMoves(Game& g) {
-    startNewSeason(g);
+    openNewSeason(g);
     sayAndGoTo(
         g,
         "放出や新規契約が出来るのはテストドライバーのみとなっておりますので、放出したいドライバーはテストドライバーの位置に移動させてください。<次へ>",
@@ -198,6 +199,15 @@ void settleRivalSuppliers(Game& g) {
 }
 
 } // namespace
+
+void openNewSeason(Game& game) {
+    startNewSeason(game);
+    ScreenModel& s = game.screens.main;
+    s.setText(main_screen::kSeasonHeader, numberText(game.state.season) + "年目");
+    showMoney(game);
+    s.setText(main_screen::kRoundTitle, roundCaption(game, game.state.round));
+    s.setPicture(main_screen::kCoursePicture, game.coursePicture(game.state.round));
+}
 
 void registerNextSeasonSteps(Game& game) {
     game.steps.add({

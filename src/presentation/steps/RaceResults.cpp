@@ -1,7 +1,7 @@
 // Steps 150 and 152: each car's result and prize.
 #include "presentation/steps/RaceResults.h"
 
-#include "data/Basic.h"
+#include "engine/season/RaceAftermath.h"
 #include "presentation/Game.h"
 #include "presentation/management/MainScreen.h"
 #include "presentation/screens/MainScreenControls.h"
@@ -10,10 +10,8 @@
 namespace velora {
 namespace {
 
-constexpr int16_t kRetired = 11;
-
 // One finishing outcome of a car: the secretary's words after the driver's name
-// and each driver's answer. The prize is ten times the race points.
+// and each driver's answer.
 struct Outcome {
     int16_t points;
     const char* line;
@@ -55,9 +53,9 @@ const Outcome* findOutcome(int16_t points) {
     return nullptr;
 }
 
-// Reports one car, pays its prize and clears its outcome, so a second press of the
-// same step cannot pay twice.
-void reportCar(Game& game, int16_t& outcome, bool firstCar, Step nextStep) {
+// Reports one car and pays its prize (the aftermath clears its outcome, so a second
+// press of the same step cannot pay twice).
+void reportCar(Game& game, bool firstCar, Step nextStep) {
     ScreenModel& s = game.screens.main;
     const TeamRecord& team = game.playerTeam();
     const int driverIndex = firstCar ? team.firstDriver : team.secondDriver;
@@ -65,7 +63,8 @@ void reportCar(Game& game, int16_t& outcome, bool firstCar, Step nextStep) {
     const ControlName replyLabel =
         firstCar ? main_screen::kFirstDriverSpeech : main_screen::kSecondDriverSpeech;
 
-    if (outcome == kRetired) {
+    const int16_t outcome = firstCar ? game.state.racePoints1 : game.state.racePoints2;
+    if (outcome == kRetiredOutcome) {
         const std::string& cause = game.state.retireCause.at(driverIndex);
         s.setText(main_screen::kSecretarySpeech,
                   name + "は" + cause +
@@ -73,7 +72,6 @@ void reportCar(Game& game, int16_t& outcome, bool firstCar, Step nextStep) {
         s.setText(replyLabel, "・・・。");
     } else if (const Outcome* o = findOutcome(outcome)) {
         s.setText(main_screen::kSecretarySpeech, name + o->line);
-        game.state.money = addInt16(game.state.money, 10 * o->points);
         if (firstCar)
             s.setText(replyLabel, o->firstReply);
         else if (o->secondReply)
@@ -82,8 +80,9 @@ void reportCar(Game& game, int16_t& outcome, bool firstCar, Step nextStep) {
             s.setText(replyLabel,
                       "次は" + game.driver(team.firstDriver).name + "と１，２フィニッシュだ！");
     }
+    runAftermathStage(game, game,
+                      firstCar ? AftermathStage::FirstCarPrize : AftermathStage::SecondCarPrize);
     showMoney(game);
-    outcome = 0;
     game.state.dialogueStep = stepNumber(nextStep);
 }
 
@@ -93,11 +92,11 @@ void registerRaceResultSteps(Game& game) {
     game.steps.add({
         {Step::FirstCarResult,
          "firstCarResult",
-         [](Game& g) { reportCar(g, g.state.racePoints1, true, Step::SecondCarResult); },
+         [](Game& g) { reportCar(g, true, Step::SecondCarResult); },
          {Step::SecondCarResult}},
         {Step::SecondCarResult,
          "secondCarResult",
-         [](Game& g) { reportCar(g, g.state.racePoints2, false, Step::ShowOurPoints); },
+         [](Game& g) { reportCar(g, false, Step::ShowOurPoints); },
          {Step::ShowOurPoints}},
     });
 }

@@ -2,6 +2,7 @@
 #include "presentation/steps/SeasonEnd.h"
 
 #include "data/Basic.h"
+#include "engine/season/SeasonEnd.h"
 #include "presentation/Game.h"
 #include "presentation/management/Standings.h"
 #include "presentation/screens/MainScreenControls.h"
@@ -52,37 +53,28 @@ void setNextSeasonTarget(Game& g) {
         g.screens.main.setEnabled(chooser, true);
 }
 
-// The governing body may reset engines, tyres or chassis to one common level,
-// wiping out every development lead at once.
+// The governing body's new regulations, read out.
 void regulationDraw(Game& g) {
-    const int r = g.reseededDigit();
-    const double factor = 1.0 + static_cast<double>(g.reseededDraw()) / 100.0;
-    switch (r) {
-    case 0:
-        for (int e = 0; e < kEngines; ++e)
-            g.tables.engines[e].devFactor = factor;
+    switch (changeRegulations(g, g)) {
+    case RegulationChange::Engines:
         sayAndGoTo(
             g,
             "残念なお知らせです。レギュレーション変更のためエンジン全面見直しをすることになってしまいました。私たちのチームへの影響はどうなんでしょう・・・。<次へ>",
             Step::ContractsIntro);
         break;
-    case 1:
-        for (int y = 0; y < kTyres; ++y)
-            g.tables.tyres[y].devFactor = factor;
+    case RegulationChange::Tyres:
         sayAndGoTo(
             g,
             "残念なお知らせです。レギュレーション変更のためタイヤの全面見直しをせざるを得なくなりました。私たちのチームへの影響はどうなんでしょう・・・。<次へ>",
             Step::ContractsIntro);
         break;
-    case 2:
-        for (int t = 0; t < kTeams; ++t)
-            g.tables.teams[t].chassisFactor = factor;
+    case RegulationChange::Chassis:
         sayAndGoTo(
             g,
             "残念なお知らせです。レギュレーション変更のためシャーシの見直しを余儀なくされました。私たちのチームへの影響はどうなんでしょう・・・。<次へ>",
             Step::ContractsIntro);
         break;
-    default:
+    case RegulationChange::None:
         sayAndGoTo(g, "よかった！来シーズンのレギュレーション変更はないとのことですよ！<次へ>",
                    Step::ContractsIntro);
         break;
@@ -91,7 +83,7 @@ void regulationDraw(Game& g) {
 
 // The call: a team in debt loses its sponsor; otherwise the regulations may change.
 void answerSponsorCall(Game& g) {
-    if (g.state.money < 0)
+    if (sponsorWithdraws(g))
         sayAndGoTo(
             g,
             "大変です！スポンサーより採算が合わないので来シーズンの出資を取り止めたいとのお電話です！<次へ>",

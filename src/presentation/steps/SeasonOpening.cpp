@@ -5,6 +5,7 @@
 #include "presentation/Game.h"
 #include "presentation/management/ButtonSets.h"
 #include "presentation/management/MainScreen.h"
+#include "presentation/race/RaceScreen.h"
 #include "presentation/steps/CoursePresentation.h"
 #include "presentation/steps/Secretary.h"
 #include "presentation/steps/StepEnding.h"
