@@ -22,7 +22,7 @@ std::string teamAndEngine(const GameWorld& world, int car) {
 
 namespace {
 
-template <size_t N> ControlName pick(const ControlName (&names)[N], int index) {
+template <size_t N> ControlName pick(const RaceControl (&names)[N], int index) {
     if (index < 0 || index >= static_cast<int>(N))
         throw std::out_of_range("no control " + std::to_string(index) + " in this group");
     return names[index];
