@@ -83,6 +83,18 @@ public:
     bool choose(std::string_view form, std::string_view control, int index);
     bool slide(std::string_view form, std::string_view control, int value);
     bool type(std::string_view form, std::string_view control, const std::string& text);
+    // The same for a control of a known window (screens/*Controls.h), whose type says
+    // which window it is on.
+    template <WindowControl C> bool click(C control) { return click(C::form, control.id); }
+    template <WindowControl C> bool choose(C control, int index) {
+        return choose(C::form, control.id, index);
+    }
+    template <WindowControl C> bool slide(C control, int value) {
+        return slide(C::form, control.id, value);
+    }
+    template <WindowControl C> bool type(C control, const std::string& text) {
+        return type(C::form, control.id, text);
+    }
     // A close request from the window's close box; false when the window refuses it.
     bool requestClose(std::string_view form);
 

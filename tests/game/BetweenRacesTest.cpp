@@ -1,6 +1,7 @@
 // Steps 155 to 183: the standings report between two races and the way to the next one.
 #include "SeasonWorld.h"
 
+#include "presentation/screens/MainScreenControls.h"
 #include "presentation/steps/StandingLines.h"
 
 #include <utility>
@@ -15,18 +16,19 @@ TEST_F(BetweenRaces, TheLastRoundLeadsToTheSeasonEndAndAnyOtherToTheStandings) {
     for (int16_t round : {int16_t{0}, int16_t{16}, int16_t{17}}) {
         SCOPED_TRACE(round);
         game.state.round = round;
-        game.screens.main.setText(ControlName{"Label5(3)"}, "話");
-        game.screens.main.setText(ControlName{"Label2"}, "レース結果");
+        game.screens.main.setText(main_screen::kFirstDriverSpeech, "話");
+        game.screens.main.setText(main_screen::kRoundTitle, "レース結果");
         press(155);
-        EXPECT_EQ(said("Label5(3)"), "");
+        EXPECT_EQ(said(main_screen::kFirstDriverSpeech), "");
         if (round == 17) {
             EXPECT_EQ(line(), "それでは私たち、T2の今シーズンの結果を見てみましょう。<次へ>");
-            EXPECT_EQ(said("Label2"), "シーズン結果発表");
-            EXPECT_EQ(game.screens.main.get("Image3").picture, game.picture("f20.ico"));
+            EXPECT_EQ(said(main_screen::kRoundTitle), "シーズン結果発表");
+            EXPECT_EQ(game.screens.main.get(main_screen::kCoursePicture).picture,
+                      game.picture("f20.ico"));
             EXPECT_EQ(game.state.dialogueStep, 200);
         } else {
             EXPECT_EQ(line(), "私たち、T2の現在の獲得ポイントを確認しましょう。<次へ>");
-            EXPECT_EQ(said("Label2"), "レース結果");
+            EXPECT_EQ(said(main_screen::kRoundTitle), "レース結果");
             EXPECT_EQ(game.state.dialogueStep, 157);
         }
     }
@@ -148,12 +150,13 @@ TEST_F(BetweenRaces, TheNextRoundIsSetUpAndTheOwnerPrepares) {
     EXPECT_EQ(line(), "それでは次のレースの準備をしましょう。<次へ>");
     pressOn();
     EXPECT_EQ(host.questions.back(), "セーブしますか？");
-    EXPECT_EQ(said("Label10"), "3年目");
+    EXPECT_EQ(said(main_screen::kSeasonHeader), "3年目");
     EXPECT_EQ(game.state.round, 5);
     // The course presented is the round about to be raced, not the one just run.
-    EXPECT_EQ(said("Label2"), "  Rd.6C5GP");
-    EXPECT_EQ(said("Label1").rfind("course 5\r\n・コースレコード：", 0), 0u) << said("Label1");
-    EXPECT_EQ(game.screens.main.get("Image3").picture, game.coursePicture(5));
+    EXPECT_EQ(said(main_screen::kRoundTitle), "  Rd.6C5GP");
+    EXPECT_EQ(said(main_screen::kCourseText).rfind("course 5\r\n・コースレコード：", 0), 0u)
+        << said(main_screen::kCourseText);
+    EXPECT_EQ(game.screens.main.get(main_screen::kCoursePicture).picture, game.coursePicture(5));
     EXPECT_EQ(line(), "C5を母国とするドライバーは、D3、です。奮闘が期待されます。<次へ>");
     EXPECT_EQ(game.state.dialogueStep, 179);
     pressOn();
@@ -164,7 +167,8 @@ TEST_F(BetweenRaces, TheNextRoundIsSetUpAndTheOwnerPrepares) {
     size_t busyWaits = 0;
     for (size_t w = firstWait; w < firstWait + 9; ++w)
         host.duringWait[w] = [&] {
-            if (!enabled("Command23") && game.screens.main.get("Label4").backColor == kYellow)
+            if (!enabled(main_screen::kConfirm) &&
+                game.screens.main.get(main_screen::kConfirmLamp).backColor == kYellow)
                 ++busyWaits;
         };
     pressOn();
@@ -172,8 +176,8 @@ TEST_F(BetweenRaces, TheNextRoundIsSetUpAndTheOwnerPrepares) {
               std::vector<long>(9, 2000));
     EXPECT_EQ(busyWaits, 9u);
     EXPECT_EQ(line(), "我々も負けてはいられませんね。<次へ>");
-    EXPECT_TRUE(enabled("Command23"));
-    EXPECT_EQ(game.screens.main.get("Label4").backColor, kWhite);
+    EXPECT_TRUE(enabled(main_screen::kConfirm));
+    EXPECT_EQ(game.screens.main.get(main_screen::kConfirmLamp).backColor, kWhite);
     EXPECT_EQ(game.state.dialogueStep, 182);
     pressOn();
     EXPECT_EQ(
@@ -183,31 +187,46 @@ TEST_F(BetweenRaces, TheNextRoundIsSetUpAndTheOwnerPrepares) {
 }
 
 TEST_F(BetweenRaces, TheOwnerDecidesWhenToTravel) {
-    const char* prepared[] = {"Command3",  "Command4",  "Command8",  "Command2",  "Command13",
-                              "Command14", "Slider1",   "Command32", "Command15", "Combo3",
-                              "Command21", "Command24", "Command25", "Command5",  "Command9",
-                              "Command10", "Command18", "Combo2",    "Combo1"};
-    for (const char* c : prepared)
-        game.screens.main.setEnabled(ControlName{c}, false);
+    const MainControl prepared[] = {main_screen::kFirstDriverCondition,
+                                    main_screen::kFirstDriverCareer,
+                                    main_screen::kSecondDriverCondition,
+                                    main_screen::kSecondDriverCareer,
+                                    main_screen::kTestDriverCondition,
+                                    main_screen::kTestDriverCareer,
+                                    main_screen::kSetupSlider,
+                                    main_screen::kTestRun,
+                                    main_screen::kScout,
+                                    main_screen::kScoutedTeam,
+                                    main_screen::kDevelopChassis,
+                                    main_screen::kDevelopEngine,
+                                    main_screen::kDevelopTyres,
+                                    main_screen::kFirstDriverSwap,
+                                    main_screen::kSecondDriverSwap,
+                                    main_screen::kOlderSeason,
+                                    main_screen::kNewerSeason,
+                                    main_screen::kDriverRecord,
+                                    main_screen::kTeamRecord};
+    for (MainControl c : prepared)
+        game.screens.main.setEnabled(c, false);
     press(182);
-    for (const char* c : prepared)
+    for (MainControl c : prepared)
         EXPECT_TRUE(enabled(c)) << c << " at 182";
 
-    game.screens.main.setText(ControlName{"Label5(4)"}, "話");
+    game.screens.main.setText(main_screen::kTestDriverSpeech, "話");
     host.answers = {false};
     pressOn();
     EXPECT_EQ(host.questions.back(), "それではサーキットへ移動してよろしいですか？");
-    EXPECT_EQ(said("Label5(4)"), "");
+    EXPECT_EQ(said(main_screen::kTestDriverSpeech), "");
     EXPECT_EQ(game.state.dialogueStep, 183);
-    for (const char* c : prepared)
+    for (MainControl c : prepared)
         EXPECT_TRUE(enabled(c)) << c << " after No";
 
     host.answers = {true};
     pressOn();
     EXPECT_EQ(line(), "それではレースにまいります。<次へ>");
     EXPECT_EQ(game.state.dialogueStep, 184);
-    for (const char* c : prepared) {
-        const bool stays = std::string(c) == "Combo2" || std::string(c) == "Combo1";
+    for (MainControl c : prepared) {
+        const bool stays = c == main_screen::kDriverRecord || c == main_screen::kTeamRecord;
         EXPECT_EQ(enabled(c), stays) << c << " on the way to the circuit";
     }
 }

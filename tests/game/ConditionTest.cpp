@@ -3,6 +3,7 @@
 #include "engine/team/Condition.h"
 #include "FakeHost.h"
 #include "presentation/management/DriverTalk.h"
+#include "presentation/screens/MainScreenControls.h"
 
 #include <gtest/gtest.h>
 
@@ -45,7 +46,7 @@ protected:
 
     void SetUp() override {
         game.showForm(kMainForm);
-        screen.setText(ControlName{"Label5(0)"}, "");
+        screen.setText(main_screen::kSecretarySpeech, "");
         game.state.season = 1;
         game.mainVars.firstDriverCursor = 4;
         game.mainVars.secondDriverCursor = 11;
@@ -54,27 +55,32 @@ protected:
             game.driver(d).condition = 1.0 + d / 10000.0;
             game.driver(d).conditionTrend = 0;
         }
-        for (const char* c :
-             {"Command3", "Command8", "Command13", "Command4", "Command2", "Command14"})
-            screen.setEnabled(ControlName{c}, true);
+        for (MainControl c :
+             {main_screen::kFirstDriverCondition, main_screen::kSecondDriverCondition,
+              main_screen::kTestDriverCondition, main_screen::kFirstDriverCareer,
+              main_screen::kSecondDriverCareer, main_screen::kTestDriverCareer})
+            screen.setEnabled(c, true);
     }
 };
 
 struct SeatCase {
-    const char* condition;
-    const char* career;
-    const char* speech;
+    MainControl condition;
+    MainControl career;
+    MainControl speech;
     PendingChoice pending;
     int driver;
     const char* request;
 };
 
 const std::vector<SeatCase> kSeats = {
-    {"Command3", "Command4", "Label5(3)", kPendingFirst, 4,
+    {main_screen::kFirstDriverCondition, main_screen::kFirstDriverCareer,
+     main_screen::kFirstDriverSpeech, kPendingFirst, 4,
      "ファーストドライバーを選択してください。<選択>"},
-    {"Command8", "Command2", "Label5(1)", kPendingSecond, 11,
+    {main_screen::kSecondDriverCondition, main_screen::kSecondDriverCareer,
+     main_screen::kSecondDriverSpeech, kPendingSecond, 11,
      "セカンドドライバーを選択してください。<選択>"},
-    {"Command13", "Command14", "Label5(4)", kPendingTest, 23,
+    {main_screen::kTestDriverCondition, main_screen::kTestDriverCareer,
+     main_screen::kTestDriverSpeech, kPendingTest, 23,
      "テストドライバーを選択してください。<選択>"},
 };
 
@@ -83,15 +89,15 @@ TEST_F(ConditionPanelTest, EachSeatAnswersForTheDriverOnDisplay) {
     for (const SeatCase& s : kSeats) {
         SCOPED_TRACE(s.condition);
         game.driver(s.driver).pointsHistory[1] = static_cast<int16_t>(s.driver);
-        ASSERT_TRUE(game.click(kMainForm, s.condition));
+        ASSERT_TRUE(game.click(s.condition));
         const DriverRecord& d = game.driver(s.driver);
         EXPECT_EQ(screen.text(s.speech), conditionReply(d.condition, d.conditionTrend));
-        ASSERT_TRUE(game.click(kMainForm, s.career));
+        ASSERT_TRUE(game.click(s.career));
         EXPECT_EQ(screen.text(s.speech), "最高獲得ポイント：" + std::to_string(s.driver) +
                                              "P(1シーズン前)\r\n生涯獲得ポイント：" +
                                              std::to_string(s.driver) + "P");
     }
-    EXPECT_EQ(screen.text("Label5(0)"), "");
+    EXPECT_EQ(screen.text(main_screen::kSecretarySpeech), "");
 }
 
 TEST_F(ConditionPanelTest, PendingSeatOnlyRepeatsTheRequestToChoose) {
@@ -99,19 +105,19 @@ TEST_F(ConditionPanelTest, PendingSeatOnlyRepeatsTheRequestToChoose) {
         SCOPED_TRACE(s.condition);
         game.mainVars.selectionPending = {};
         game.mainVars.selectionPending[s.pending] = 1;
-        for (const char* button : {s.condition, s.career}) {
-            screen.setText(ControlName{"Label5(0)"}, "");
+        for (MainControl button : {s.condition, s.career}) {
+            screen.setText(main_screen::kSecretarySpeech, "");
             for (const SeatCase& any : kSeats)
-                screen.setText(ControlName{any.speech}, "");
-            ASSERT_TRUE(game.click(kMainForm, button));
-            EXPECT_EQ(screen.text("Label5(0)"), s.request);
+                screen.setText(any.speech, "");
+            ASSERT_TRUE(game.click(button));
+            EXPECT_EQ(screen.text(main_screen::kSecretarySpeech), s.request);
             EXPECT_EQ(screen.text(s.speech), "");
         }
         // The other seats still answer.
         for (const SeatCase& other : kSeats) {
             if (other.pending == s.pending)
                 continue;
-            game.click(kMainForm, other.condition);
+            game.click(other.condition);
             EXPECT_NE(screen.text(other.speech), "");
         }
     }
@@ -153,8 +159,8 @@ TEST_F(ConditionPanelTest, CareerGivesTheMostRecentBestAndTheLifetimeTotal) {
         DriverRecord& d = game.driver(4);
         d.pointsHistory = {};
         std::copy(c.points.begin(), c.points.end(), d.pointsHistory.begin());
-        game.click(kMainForm, "Command4");
-        EXPECT_EQ(screen.text("Label5(3)"), c.reply);
+        game.click(main_screen::kFirstDriverCareer);
+        EXPECT_EQ(screen.text(main_screen::kFirstDriverSpeech), c.reply);
     }
 }
 

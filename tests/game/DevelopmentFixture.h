@@ -4,6 +4,7 @@
 // on round 3's course of 60 s of straights and 20 s of corners. The main screen is
 // shown with the panel's controls enabled and 100 i in hand.
 #include "FakeHost.h"
+#include "presentation/screens/MainScreenControls.h"
 
 #include <gtest/gtest.h>
 
@@ -46,9 +47,11 @@ protected:
         game.tables.courses[3].courseNo = 3;
         game.tables.courses[3].straightMs = 60000;
         game.tables.courses[3].cornerMs = 20000;
-        for (const char* c :
-             {"Command21", "Command24", "Command25", "Command32", "Command15", "Combo3", "Slider1"})
-            screen.setEnabled(ControlName{c}, true);
+        for (MainControl c :
+             {main_screen::kDevelopChassis, main_screen::kDevelopEngine, main_screen::kDevelopTyres,
+              main_screen::kTestRun, main_screen::kScout, main_screen::kScoutedTeam,
+              main_screen::kSetupSlider})
+            screen.setEnabled(c, true);
     }
 
 public:

@@ -6,6 +6,7 @@
 #include "presentation/management/Development.h"
 #include "presentation/management/RivalNews.h"
 #include "presentation/management/Scouting.h"
+#include "presentation/screens/MainScreenControls.h"
 
 #include <gtest/gtest.h>
 
@@ -56,16 +57,16 @@ TEST_F(ScoutingTest, ReportsThreeFindingsOnTheChosenTeamThenPaysOnce) {
     game.tables.tyres[0] = {0, "ブリッジ", 1.001, 1.005, 1.002}; // h = 1.003006
     std::vector<std::string> shown;
     for (size_t i = 0; i < 3; ++i)
-        host.duringWait[i] = [&] { shown.push_back(screen.text("Label5(4)")); };
-    ASSERT_TRUE(game.choose(kMainForm, "Combo3", 6));
-    ASSERT_TRUE(game.click(kMainForm, "Command15"));
+        host.duringWait[i] = [&] { shown.push_back(screen.text(main_screen::kTestDriverSpeech)); };
+    ASSERT_TRUE(game.choose(main_screen::kScoutedTeam, 6));
+    ASSERT_TRUE(game.click(main_screen::kScout));
     EXPECT_EQ(shown, (std::vector<std::string>{
                          "JACKERのシャーシは完璧です。（評価 A）",
                          "JACKERのエンジン、フォードは完成度は高いようです。（評価 B）",
                          "JACKERのタイヤ、ブリッジはそこそこの出来ですね。（評価 C）",
                      }));
     EXPECT_EQ(host.waits, (std::vector<long>{2000, 2000, 2000}));
-    EXPECT_EQ(screen.text("Label5(4)"), "");
+    EXPECT_EQ(screen.text(main_screen::kTestDriverSpeech), "");
     EXPECT_EQ(game.state.money, 90);
     EXPECT_EQ(game.mainVars.developmentCount, 1);
 }
@@ -74,9 +75,9 @@ TEST_F(ScoutingTest, OwnTeamIsCalledOursInAllThreeFindings) {
     game.team(kPlayer).name = "MACLANE";
     std::vector<std::string> shown;
     for (size_t i = 0; i < 3; ++i)
-        host.duringWait[i] = [&] { shown.push_back(screen.text("Label5(4)")); };
-    game.choose(kMainForm, "Combo3", kPlayer);
-    game.click(kMainForm, "Command15");
+        host.duringWait[i] = [&] { shown.push_back(screen.text(main_screen::kTestDriverSpeech)); };
+    game.choose(main_screen::kScoutedTeam, kPlayer);
+    game.click(main_screen::kScout);
     ASSERT_EQ(shown.size(), 3u);
     EXPECT_EQ(shown[0], "私たちのチームのシャーシはそこそこの出来ですね。（評価 C）");
     EXPECT_EQ(shown[1], "私たちのチームのエンジン、ホンドはそこそこの出来ですね。（評価 C）");
@@ -84,9 +85,9 @@ TEST_F(ScoutingTest, OwnTeamIsCalledOursInAllThreeFindings) {
 }
 
 TEST_F(ScoutingTest, NoTeamChosenCostsNothing) {
-    ASSERT_EQ(screen.get("Combo3").listIndex, -1);
-    game.click(kMainForm, "Command15");
-    EXPECT_EQ(screen.text("Label5(4)"), "調査対象チームを選択してください。");
+    ASSERT_EQ(screen.get(main_screen::kScoutedTeam).listIndex, -1);
+    game.click(main_screen::kScout);
+    EXPECT_EQ(screen.text(main_screen::kTestDriverSpeech), "調査対象チームを選択してください。");
     EXPECT_EQ(game.state.money, 100);
     EXPECT_EQ(game.mainVars.developmentCount, 0);
     EXPECT_TRUE(host.waits.empty());
@@ -96,12 +97,13 @@ TEST_F(ScoutingTest, NoTeamChosenCostsNothing) {
 // sees this action counted and paid, so the limit of five holds.
 TEST_F(ScoutingTest, ActionPressedDuringFindingsSeesItCounted) {
     game.mainVars.developmentCount = 4;
-    game.choose(kMainForm, "Combo3", 1);
+    game.choose(main_screen::kScoutedTeam, 1);
     const double before = chassis();
-    host.duringWait[0] = [&] { game.click(kMainForm, "Command21"); };
-    game.click(kMainForm, "Command15");
+    host.duringWait[0] = [&] { game.click(main_screen::kDevelopChassis); };
+    game.click(main_screen::kScout);
     EXPECT_EQ(chassis(), before);
-    EXPECT_EQ(screen.text("Label5(0)"), "もうこれ以上開発できません。（５回まで）");
+    EXPECT_EQ(screen.text(main_screen::kSecretarySpeech),
+              "もうこれ以上開発できません。（５回まで）");
     EXPECT_EQ(game.mainVars.developmentCount, 5);
     EXPECT_EQ(game.state.money, 90);
 }
@@ -140,7 +142,7 @@ TEST_F(DevelopmentTest, RivalsDevelopOneThingEachAndPerfectFactorsStayAtOne) {
     setUpRivalsAndDraws(game);
     std::vector<std::string> shown;
     for (size_t i = 0; i < 9; ++i)
-        host.duringWait[i] = [&] { shown.push_back(screen.text("Label5(4)")); };
+        host.duringWait[i] = [&] { shown.push_back(screen.text(main_screen::kTestDriverSpeech)); };
     game.calendar = {SeasonPhase::Aftermath, AftermathStage::RivalDevelopment};
 
     rivalDevelopmentNews(game);
@@ -158,7 +160,7 @@ TEST_F(DevelopmentTest, RivalsDevelopOneThingEachAndPerfectFactorsStayAtOne) {
     };
     EXPECT_EQ(shown, expected);
     EXPECT_EQ(host.waits, std::vector<long>(9, 2000));
-    EXPECT_EQ(screen.text("Label5(4)"), "");
+    EXPECT_EQ(screen.text(main_screen::kTestDriverSpeech), "");
     expectRivalsDeveloped(game);
 }
 
@@ -166,10 +168,10 @@ TEST_F(DevelopmentTest, RivalsDevelopOneThingEachAndPerfectFactorsStayAtOne) {
 // develop the same things, with nothing shown and no wait.
 TEST_F(DevelopmentTest, RivalsDevelopTheSameWithoutTheNews) {
     setUpRivalsAndDraws(game);
-    const std::string before = screen.text("Label5(4)");
+    const std::string before = screen.text(main_screen::kTestDriverSpeech);
     developRivals(game, game);
     EXPECT_TRUE(host.waits.empty());
-    EXPECT_EQ(screen.text("Label5(4)"), before);
+    EXPECT_EQ(screen.text(main_screen::kTestDriverSpeech), before);
     expectRivalsDeveloped(game);
 }
 
@@ -187,13 +189,15 @@ TEST(ScoutingWorld, OpeningWorldRival) {
     createWorld(game);
     game.showForm(kMainForm);
     game.state.playerTeam = 0;
-    game.screens.main.setEnabled(ControlName{"Combo3"}, true);
-    game.screens.main.setEnabled(ControlName{"Command15"}, true);
+    game.screens.main.setEnabled(main_screen::kScoutedTeam, true);
+    game.screens.main.setEnabled(main_screen::kScout, true);
     std::vector<std::string> shown;
     for (size_t i = 0; i < 3; ++i)
-        host.duringWait[i] = [&] { shown.push_back(game.screens.main.text("Label5(4)")); };
-    ASSERT_TRUE(game.choose(kMainForm, "Combo3", 5));
-    ASSERT_TRUE(game.click(kMainForm, "Command15"));
+        host.duringWait[i] = [&] {
+            shown.push_back(game.screens.main.text(main_screen::kTestDriverSpeech));
+        };
+    ASSERT_TRUE(game.choose(main_screen::kScoutedTeam, 5));
+    ASSERT_TRUE(game.click(main_screen::kScout));
     EXPECT_EQ(shown, (std::vector<std::string>{
                          "SOUTHBERのシャーシはまだまだですね。（評価 D）",
                          "SOUTHBERのエンジン、FERRYは完成度は高いようです。（評価 B）",

@@ -2,6 +2,7 @@
 // A host for tests: waits advance a virtual clock and are recorded, questions are
 // recorded and answered from a queue (No when the queue is empty), and actions can
 // be scheduled to run inside a given wait, the way a player clicks during a pause.
+#include "TypedNames.h"
 #include "presentation/Game.h"
 #include "presentation/Host.h"
 

@@ -4,6 +4,8 @@
 #include "FakeHost.h"
 #include "engine/World.h"
 #include "engine/season/RaceAftermath.h"
+#include "presentation/screens/MainScreenControls.h"
+#include "presentation/screens/SettingsControls.h"
 
 #include <gtest/gtest.h>
 
@@ -68,21 +70,24 @@ TEST(MainScreenLoad, BothStartStates) {
         const ScreenModel& s = game->screens.main;
         EXPECT_EQ(st.mainScreenReady, 1);
         EXPECT_EQ(st.money, c.moneyAfter);
-        EXPECT_EQ(s.text("Label6"), std::to_string(c.moneyAfter) + " i");
-        EXPECT_EQ(s.text("Label10"), c.seasonCaption);
-        EXPECT_EQ(s.text("Label2"), c.roundCaption);
-        EXPECT_EQ(s.text("Label5(0)"), c.secretary);
+        EXPECT_EQ(s.text(main_screen::kMoney), std::to_string(c.moneyAfter) + " i");
+        EXPECT_EQ(s.text(main_screen::kSeasonHeader), c.seasonCaption);
+        EXPECT_EQ(s.text(main_screen::kRoundTitle), c.roundCaption);
+        EXPECT_EQ(s.text(main_screen::kSecretarySpeech), c.secretary);
         EXPECT_EQ(st.dialogueStep, c.step); // a new game leaves the step to the confirm button
         EXPECT_EQ(st.playerTeam, c.playerTeam);
-        EXPECT_EQ(s.get("Image3").picture, "/game/pic/" + std::string(c.coursePicture));
+        EXPECT_EQ(s.get(main_screen::kCoursePicture).picture,
+                  "/game/pic/" + std::string(c.coursePicture));
         const TeamRecord& team = game->team(c.playerTeam);
-        EXPECT_EQ(s.text("Label8"), team.name);
-        EXPECT_EQ(s.text("Label3(1)"), team.name);
-        EXPECT_EQ(s.text("Label3(20)"), game->driver(team.firstDriver).name);
-        EXPECT_EQ(s.text("Label3(21)"), game->driver(team.secondDriver).name);
-        EXPECT_EQ(s.text("Label3(0)"), game->driver(team.testDriver).name);
-        EXPECT_EQ(s.text("Label9"), game->tables.engines.at(game->engineOf(c.playerTeam)).name);
-        EXPECT_EQ(s.text("Label11"), game->tables.tyres.at(game->tyreOf(c.playerTeam)).name);
+        EXPECT_EQ(s.text(main_screen::kTeamHeader), team.name);
+        EXPECT_EQ(s.text(main_screen::kTeamName), team.name);
+        EXPECT_EQ(s.text(main_screen::kFirstDriverName), game->driver(team.firstDriver).name);
+        EXPECT_EQ(s.text(main_screen::kSecondDriverName), game->driver(team.secondDriver).name);
+        EXPECT_EQ(s.text(main_screen::kTestDriverName), game->driver(team.testDriver).name);
+        EXPECT_EQ(s.text(main_screen::kEngineHeader),
+                  game->tables.engines.at(game->engineOf(c.playerTeam)).name);
+        EXPECT_EQ(s.text(main_screen::kTyreHeader),
+                  game->tables.tyres.at(game->tyreOf(c.playerTeam)).name);
         if (c.ready) {
             EXPECT_EQ(s.top(), 120);
             EXPECT_EQ(s.left(), 340);
@@ -94,23 +99,25 @@ TEST(MainScreenLoad, BothStartStates) {
         EXPECT_EQ(v.developmentCount, 0);
         EXPECT_EQ(v.sponsorRetries, 3);
         EXPECT_EQ(v.viewedSeason, 0);
-        EXPECT_EQ(s.get("Slider1").value, -4);
-        EXPECT_EQ(game->screens.settings.get("Slider1").value, 3);
+        EXPECT_EQ(s.get(main_screen::kSetupSlider).value, -4);
+        EXPECT_EQ(game->screens.settings.get(settings_screen::kGameSpeed).value, 3);
         EXPECT_TRUE(game->isLoaded(kSettingsForm));
         EXPECT_FALSE(game->screens.settings.shown());
-        EXPECT_EQ(s.get("Combo1").items.size(), size_t(kTeams));
-        EXPECT_EQ(s.get("Combo3").items, s.get("Combo1").items);
-        EXPECT_EQ(s.get("Combo2").items.size(), size_t(kDrivers));
-        EXPECT_EQ(s.get("Combo2").items.back(), game->driver(kDrivers - 1).name);
+        EXPECT_EQ(s.get(main_screen::kTeamRecord).items.size(), size_t(kTeams));
+        EXPECT_EQ(s.get(main_screen::kScoutedTeam).items, s.get(main_screen::kTeamRecord).items);
+        EXPECT_EQ(s.get(main_screen::kDriverRecord).items.size(), size_t(kDrivers));
+        EXPECT_EQ(s.get(main_screen::kDriverRecord).items.back(), game->driver(kDrivers - 1).name);
 
-        const std::set<std::string> usable = {"Command23", "Command20", "Command28", "Command29",
-                                              "CommandOdds"};
+        const std::set<std::string_view> usable = {
+            main_screen::kConfirm.id, main_screen::kSettings.id,
+            main_screen::kConstructorsStandings.id, main_screen::kDriversStandings.id,
+            main_screen::kTitleOdds.id};
         for (const ControlDef& def : mainScreenControls()) {
             if (def.kind != ControlKind::Button && def.kind != ControlKind::Slider &&
                 def.kind != ControlKind::Combo)
                 continue;
             SCOPED_TRACE(def.name.id);
-            EXPECT_EQ(s.get(def.name).enabled, usable.count(def.name.str()) == 1);
+            EXPECT_EQ(s.get(def.name).enabled, usable.count(def.name.id) == 1);
         }
     }
 }
@@ -128,7 +135,7 @@ TEST(MainScreenLoad, DevelopmentFeeNeverLeavesTheFundsBelowZero) {
         game.state.money = c.before;
         chargeDevelopmentFee(game);
         EXPECT_EQ(game.state.money, c.after);
-        EXPECT_EQ(game.screens.main.text("Label6"), std::to_string(c.after) + " i");
+        EXPECT_EQ(game.screens.main.text(main_screen::kMoney), std::to_string(c.after) + " i");
     }
 }
 

@@ -5,6 +5,7 @@
 #include "FakeHost.h"
 #include "presentation/Game.h"
 #include "presentation/screens/Forms.h"
+#include "presentation/screens/MainScreenControls.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -63,9 +64,9 @@ protected:
     }
 
     ScreenModel& screen() { return game.screens.main; }
-    const std::string& line() { return screen().text("Label5(0)"); }
-    bool press() { return game.click(kMainForm, "Command23"); }
-    bool click(const char* control) { return game.click(kMainForm, control); }
+    const std::string& line() { return screen().text(main_screen::kSecretarySpeech); }
+    bool press() { return game.click(main_screen::kConfirm); }
+    bool click(MainControl control) { return game.click(control); }
     int step() const { return game.state.dialogueStep; }
 
     // Presses confirm until the step is `target` (the steps in between must not wait

@@ -1,4 +1,5 @@
 #include "NewGameFixture.h"
+#include "presentation/screens/MainScreenControls.h"
 #include "presentation/steps/NewGame.h"
 
 namespace velora::test {
@@ -83,13 +84,13 @@ TEST_F(NegotiationTest, RefusalsAndTalksElsewhereChangeNothing) {
         game.driver(6).pointsHistory[1] = static_cast<int16_t>(c.lastSeasonPoints);
         offerFirstSeat(6, true);
         EXPECT_EQ(host.questions.back(), "ファーストドライバーは、D6でよろしいですか？");
-        EXPECT_EQ(screen().text("Label5(3)"), c.speech);
+        EXPECT_EQ(screen().text(main_screen::kFirstDriverSpeech), c.speech);
         EXPECT_EQ(line(), c.firstSeatLine);
         EXPECT_EQ(step(), 40);
 
         offerSecondSeat(6, true);
         EXPECT_EQ(host.questions.back(), "セカンドドライバーは、D6でよろしいですか？");
-        EXPECT_EQ(screen().text("Label5(1)"), c.speech);
+        EXPECT_EQ(screen().text(main_screen::kSecondDriverSpeech), c.speech);
         EXPECT_EQ(line(), c.secondSeatLine);
         EXPECT_EQ(step(), 53);
 
@@ -135,9 +136,9 @@ TEST_F(NegotiationTest, PendingChoiceRepeatsTheRequestWithoutAsking) {
 TEST_F(NegotiationTest, SigningTheFirstAndSecondDrivers) {
     setGap(6, 30);
     game.driver(6).pointsHistory[1] = 70;
-    screen().setEnabled(ControlName{"Command7"}, true);
+    screen().setEnabled(main_screen::kFirstDriverNext, true);
     offerFirstSeat(6, true);
-    EXPECT_EQ(screen().text("Label5(3)"), "こちらこそ宜しくたのむよ。");
+    EXPECT_EQ(screen().text(main_screen::kFirstDriverSpeech), "こちらこそ宜しくたのむよ。");
     EXPECT_EQ(
         line(),
         "おめでとうございます！ファーストドライバーとしてD6と契約することが出来ました。<次へ>");
@@ -145,14 +146,15 @@ TEST_F(NegotiationTest, SigningTheFirstAndSecondDrivers) {
     EXPECT_EQ(game.mainVars.contracted[6], 1);
     EXPECT_EQ(game.driver(6).teamHistory[0], 4);
     EXPECT_EQ(game.state.money, moneyBefore - 120);
-    EXPECT_EQ(screen().text("Label6"), std::to_string(moneyBefore - 120) + " i");
-    EXPECT_FALSE(screen().enabled("Command7"));
+    EXPECT_EQ(screen().text(main_screen::kMoney), std::to_string(moneyBefore - 120) + " i");
+    EXPECT_FALSE(screen().enabled(main_screen::kFirstDriverNext));
     EXPECT_EQ(step(), 50);
 
     press(); // 50
     EXPECT_EQ(line(), "次にセカンドドライバーとの契約です。<次へ>");
     EXPECT_EQ(game.mainVars.selectionPending[kPendingSecond], 1);
-    for (const char* b : {"Command8", "Command2", "Command11", "Command12"})
+    for (MainControl b : {main_screen::kSecondDriverCondition, main_screen::kSecondDriverCareer,
+                          main_screen::kSecondDriverPrevious, main_screen::kSecondDriverNext})
         EXPECT_TRUE(screen().enabled(b)) << b;
     EXPECT_EQ(step(), 53);
 
@@ -161,17 +163,18 @@ TEST_F(NegotiationTest, SigningTheFirstAndSecondDrivers) {
     offerSecondSeat(6, true);
     host.answers.clear();
     EXPECT_EQ(host.questions.size(), questions);
-    EXPECT_EQ(screen().text("Label5(1)"), "オーナー！まかせといてくださいよ！");
+    EXPECT_EQ(screen().text(main_screen::kSecondDriverSpeech),
+              "オーナー！まかせといてくださいよ！");
     EXPECT_EQ(line(), "すでに彼にはファーストドライバーのシートを用意しております。<次へ>");
     EXPECT_EQ(game.state.money, moneyBefore - 120);
     EXPECT_EQ(step(), 53);
 
     offerSecondSeat(7, true);
-    EXPECT_EQ(screen().text("Label5(1)"), "こちらこそ宜しくたのむよ。");
+    EXPECT_EQ(screen().text(main_screen::kSecondDriverSpeech), "こちらこそ宜しくたのむよ。");
     EXPECT_EQ(line(), "おめでとうございます。セカンドドライバーとしてD7と契約いたしました。<次へ>");
     EXPECT_EQ(game.team(4).secondDriver, 7);
     EXPECT_EQ(game.state.money, moneyBefore - 120 - 150);
-    EXPECT_FALSE(screen().enabled("Command12"));
+    EXPECT_FALSE(screen().enabled(main_screen::kSecondDriverNext));
     EXPECT_EQ(step(), 54);
 }
 
@@ -180,18 +183,21 @@ TEST_F(NegotiationTest, DriversOfOtherTeamsDeclineWithoutAQuestion) {
     game.driver(2).teamHistory[0] = 1;
     offerFirstSeat(2, true);
     host.answers.clear();
-    EXPECT_EQ(screen().text("Label5(3)"), "すでにT1と契約している。あきらめてくれないか。");
+    EXPECT_EQ(screen().text(main_screen::kFirstDriverSpeech),
+              "すでにT1と契約している。あきらめてくれないか。");
     EXPECT_EQ(step(), 40);
     offerSecondSeat(2, true);
     host.answers.clear();
-    EXPECT_EQ(screen().text("Label5(1)"), "すでにT1と契約している。あきらめてくれないか。");
+    EXPECT_EQ(screen().text(main_screen::kSecondDriverSpeech),
+              "すでにT1と契約している。あきらめてくれないか。");
     EXPECT_EQ(step(), 53);
     // One already signed to us answers for the team, still without a question.
     game.mainVars.contracted[3] = 1;
     game.driver(3).teamHistory[0] = 4;
     offerFirstSeat(3, true);
     host.answers.clear();
-    EXPECT_EQ(screen().text("Label5(3)"), "契約したからにはチームのためにベストをつくすよ。");
+    EXPECT_EQ(screen().text(main_screen::kFirstDriverSpeech),
+              "契約したからにはチームのためにベストをつくすよ。");
     EXPECT_EQ(step(), 40);
     EXPECT_TRUE(host.questions.empty());
     EXPECT_EQ(game.state.money, moneyBefore);
@@ -202,7 +208,8 @@ TEST_F(NegotiationTest, TestDriverSignsWhateverThePoints) {
     game.mainVars.contracted[21] = 1;
     game.mainVars.testDriverCursor = 1;
     press();
-    EXPECT_EQ(screen().text("Label5(4)"), "既に他のチームと契約してしまったよ。");
+    EXPECT_EQ(screen().text(main_screen::kTestDriverSpeech),
+              "既に他のチームと契約してしまったよ。");
     EXPECT_EQ(line(), "残念ですが断られてしまったようです。<次へ>");
     EXPECT_TRUE(host.questions.empty());
     EXPECT_EQ(step(), 59);
@@ -216,17 +223,17 @@ TEST_F(NegotiationTest, TestDriverSignsWhateverThePoints) {
 
     game.driver(22).pointsHistory[1] = 300; // no points test for a test seat
     setGap(22, 170);                        // a fee of -20: he brings money
-    screen().setEnabled(ControlName{"Command17"}, true);
+    screen().setEnabled(main_screen::kTestDriverNext, true);
     host.answers.push_back(true);
     press();
-    EXPECT_EQ(screen().text("Label5(4)"), "こちらこそ宜しくたのむよ。");
+    EXPECT_EQ(screen().text(main_screen::kTestDriverSpeech), "こちらこそ宜しくたのむよ。");
     EXPECT_EQ(line(),
               "おめでとうございます！　テストドライバーとしてD22と契約いたしました。<次へ>");
     EXPECT_EQ(game.team(4).testDriver, 22);
     EXPECT_EQ(game.mainVars.contracted[22], 1);
     EXPECT_EQ(game.driver(22).teamHistory[0], 4);
     EXPECT_EQ(game.state.money, moneyBefore + 20);
-    EXPECT_FALSE(screen().enabled("Command17"));
+    EXPECT_FALSE(screen().enabled(main_screen::kTestDriverNext));
     EXPECT_EQ(step(), 60);
 }
 
@@ -249,8 +256,8 @@ TEST_P(FirstSuppliersTest, EngineAndTyreLines) {
     const std::string engine = "E" + std::to_string(c.team);
     EXPECT_EQ(line(), c.engineLine);
     EXPECT_EQ(game.mainVars.engineCursor, c.team);
-    EXPECT_EQ(screen().text("Label9"), engine);
-    EXPECT_EQ(screen().text("Label3(2)"), engine);
+    EXPECT_EQ(screen().text(main_screen::kEngineHeader), engine);
+    EXPECT_EQ(screen().text(main_screen::kEngineName), engine);
     EXPECT_EQ(step(), 70);
     press();
     EXPECT_EQ(line(), c.remark);
@@ -260,8 +267,8 @@ TEST_P(FirstSuppliersTest, EngineAndTyreLines) {
     const std::string tyre = "Y" + std::to_string(c.team % 4);
     EXPECT_EQ(line(), "今シーズンの私たちのタイヤは" + tyre + "です。<次へ>");
     EXPECT_EQ(game.mainVars.tyreCursor, c.team % 4);
-    EXPECT_EQ(screen().text("Label11"), tyre);
-    EXPECT_EQ(screen().text("Label3(3)"), tyre);
+    EXPECT_EQ(screen().text(main_screen::kTyreHeader), tyre);
+    EXPECT_EQ(screen().text(main_screen::kTyreName), tyre);
     EXPECT_EQ(step(), 80);
 }
 

@@ -2,6 +2,7 @@
 // path runs, the prices and fees add up, and every team ends with three drivers.
 #include "FakeHost.h"
 #include "engine/team/Prices.h"
+#include "presentation/screens/MainScreenControls.h"
 #include "presentation/screens/StartUp.h"
 
 #include <gtest/gtest.h>
@@ -16,16 +17,16 @@ protected:
     FakeHost host;
     Game game{host};
 
-    bool press() { return game.click(kMainForm, "Command23"); }
+    bool press() { return game.click(main_screen::kConfirm); }
     void pressUntil(int target) {
         for (int guard = 0; guard < 100 && game.state.dialogueStep != target; ++guard)
             ASSERT_TRUE(press());
         ASSERT_EQ(game.state.dialogueStep, target);
     }
     // Moves a ">>" picker until the candidate is free (the pickers wrap, so one is found).
-    int firstFree(const char* button, int16_t MainScreenVars::*cursor, int offset) {
+    int firstFree(MainControl button, int16_t MainScreenVars::*cursor, int offset) {
         for (int i = 0; i < 30; ++i) {
-            EXPECT_TRUE(game.click(kMainForm, button));
+            EXPECT_TRUE(game.click(button));
             int d = game.mainVars.*cursor + offset;
             if (game.mainVars.contracted[d] == 0)
                 return d;
@@ -40,23 +41,26 @@ TEST_P(OpeningWorldNewGame, BuysTheTeamSignsThreeDriversAndReachesTheCircuit) {
     startUp(game, "/velora");
     pressUntil(20);
     for (int i = 0; i <= team; ++i)
-        ASSERT_TRUE(game.click(kMainForm, "Command30"));
+        ASSERT_TRUE(game.click(main_screen::kTeamNext));
     const int price = teamPrice(game, team);
     host.answers.push_back(true);
     press();
     pressUntil(40);
 
-    const int first = firstFree("Command7", &MainScreenVars::firstDriverCursor, 0);
+    const int first =
+        firstFree(main_screen::kFirstDriverNext, &MainScreenVars::firstDriverCursor, 0);
     host.answers.push_back(true);
     press();
-    ASSERT_EQ(game.state.dialogueStep, 50) << game.screens.main.text("Label5(0)");
+    ASSERT_EQ(game.state.dialogueStep, 50) << game.screens.main.text(main_screen::kSecretarySpeech);
     press();
-    const int second = firstFree("Command12", &MainScreenVars::secondDriverCursor, 0);
+    const int second =
+        firstFree(main_screen::kSecondDriverNext, &MainScreenVars::secondDriverCursor, 0);
     host.answers.push_back(true);
     press();
     ASSERT_EQ(game.state.dialogueStep, 54);
     pressUntil(59);
-    const int test = firstFree("Command17", &MainScreenVars::testDriverCursor, kRaceDrivers);
+    const int test =
+        firstFree(main_screen::kTestDriverNext, &MainScreenVars::testDriverCursor, kRaceDrivers);
     host.answers.push_back(true);
     press();
     ASSERT_EQ(game.state.dialogueStep, 60);
@@ -66,13 +70,15 @@ TEST_P(OpeningWorldNewGame, BuysTheTeamSignsThreeDriversAndReachesTheCircuit) {
     pressUntil(64);
     press();
     const bool ownEngine = team == 0 || team == 3 || team == 7;
-    EXPECT_EQ(game.screens.main.text("Label5(0)").rfind("私たちのチームでは自社製エンジン", 0) == 0,
+    EXPECT_EQ(game.screens.main.text(main_screen::kSecretarySpeech)
+                      .rfind("私たちのチームでは自社製エンジン", 0) == 0,
               ownEngine);
     host.answers.push_back(false); // no save
     pressUntil(110);
     host.answers.push_back(true);
     press();
-    EXPECT_EQ(game.screens.main.text("Label5(0)"), "それではサーキットへ移動いたします。<次へ>");
+    EXPECT_EQ(game.screens.main.text(main_screen::kSecretarySpeech),
+              "それではサーキットへ移動いたします。<次へ>");
 
     std::set<int> seated;
     for (int t = 0; t < kTeams; ++t)

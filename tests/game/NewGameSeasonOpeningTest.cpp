@@ -1,5 +1,7 @@
 #include "NewGameFixture.h"
 #include "presentation/management/HomeDrivers.h"
+#include "presentation/screens/MainScreenControls.h"
+#include "presentation/screens/SettingsControls.h"
 #include "presentation/steps/CoursePresentation.h"
 
 namespace velora::test {
@@ -8,12 +10,14 @@ namespace {
 using SeasonOpeningTest = NewGameFixture;
 
 TEST_F(SeasonOpeningTest, OpeningLineClearsTheDriversRemarks) {
-    for (const char* l : {"Label5(3)", "Label5(1)", "Label5(4)"})
-        screen().setText(ControlName{l}, "x");
+    for (MainControl l : {main_screen::kFirstDriverSpeech, main_screen::kSecondDriverSpeech,
+                          main_screen::kTestDriverSpeech})
+        screen().setText(l, "x");
     game.state.dialogueStep = 90;
     press();
     EXPECT_EQ(line(), "チームの編成はこれで全て完了です！　いよいよ開幕戦です！<次へ>");
-    for (const char* l : {"Label5(3)", "Label5(1)", "Label5(4)"})
+    for (MainControl l : {main_screen::kFirstDriverSpeech, main_screen::kSecondDriverSpeech,
+                          main_screen::kTestDriverSpeech})
         EXPECT_EQ(screen().text(l), "") << l;
     EXPECT_EQ(step(), 93);
 }
@@ -32,14 +36,14 @@ TEST_F(SeasonOpeningTest, FirstRoundIsPresentedAfterTheSavePrompt) {
         EXPECT_EQ(host.questions[0], "セーブしますか？");
         EXPECT_EQ(game.screens.settings.shown(), save);
         if (save) {
-            EXPECT_TRUE(game.screens.settings.enabled("Command1"));
+            EXPECT_TRUE(game.screens.settings.enabled(settings_screen::kSave));
         }
         EXPECT_EQ(game.state.round, 0);
-        EXPECT_EQ(screen().text("Label2"), "  Rd.1C0GP");
+        EXPECT_EQ(screen().text(main_screen::kRoundTitle), "  Rd.1C0GP");
         EXPECT_EQ(
-            screen().text("Label1"),
+            screen().text(main_screen::kCourseText),
             "course 0\r\nこのコースでのレースは初開催のため現在のところコースレコードは存在していません。");
-        EXPECT_EQ(screen().get("Image3").picture, game.coursePicture(0));
+        EXPECT_EQ(screen().get(main_screen::kCoursePicture).picture, game.coursePicture(0));
         EXPECT_EQ(line(), "C0を母国とするドライバーは、D5、です。奮闘が期待されます。<次へ>");
         EXPECT_EQ(step(), 95);
     }
@@ -55,11 +59,11 @@ TEST_F(SeasonOpeningTest, LaterSeasonsShowTheCourseRecord) {
     c.recordEngine = "E2";
     c.recordSeason = "1";
     presentCourse(game, 4);
-    EXPECT_EQ(screen().text("Label2"), "  Rd.5C4GP");
+    EXPECT_EQ(screen().text(main_screen::kRoundTitle), "  Rd.5C4GP");
     EXPECT_EQ(
-        screen().text("Label1"),
+        screen().text(main_screen::kCourseText),
         "course 4\r\n・コースレコード：00h01:25:000\r\n・コースレコード保持ドライバー：D9\r\n・コースレコード保持コンストラクター：T2/E2\r\n・記録樹立年：1年目");
-    EXPECT_EQ(screen().get("Image3").picture, game.coursePicture(4));
+    EXPECT_EQ(screen().get(main_screen::kCoursePicture).picture, game.coursePicture(4));
 }
 
 TEST_F(SeasonOpeningTest, HomeDriversLine) {
@@ -103,9 +107,12 @@ TEST_F(SeasonOpeningTest, IncomeLineClosesAnOpenSettingsWindow) {
     }
 }
 
-const char* kPreparationSet[] = {"Slider1",   "Command32", "Command15", "Combo3",   "Command21",
-                                 "Command24", "Command25", "Command5",  "Command9", "Command10",
-                                 "Command18", "Combo2",    "Combo1"};
+const MainControl kPreparationSet[] = {
+    main_screen::kSetupSlider,  main_screen::kTestRun,         main_screen::kScout,
+    main_screen::kScoutedTeam,  main_screen::kDevelopChassis,  main_screen::kDevelopEngine,
+    main_screen::kDevelopTyres, main_screen::kFirstDriverSwap, main_screen::kSecondDriverSwap,
+    main_screen::kOlderSeason,  main_screen::kNewerSeason,     main_screen::kDriverRecord,
+    main_screen::kTeamRecord};
 
 TEST_F(SeasonOpeningTest, TheWayToTheCircuit) {
     game.state.dialogueStep = 105;
@@ -113,7 +120,7 @@ TEST_F(SeasonOpeningTest, TheWayToTheCircuit) {
     EXPECT_EQ(
         line(),
         "それではレース準備が整いましたら「確認」を押してください。レース（予選・本戦）の開始となります。<<レース>>");
-    for (const char* b : kPreparationSet)
+    for (MainControl b : kPreparationSet)
         EXPECT_TRUE(screen().enabled(b)) << b;
     EXPECT_EQ(step(), 110);
 
@@ -122,14 +129,14 @@ TEST_F(SeasonOpeningTest, TheWayToTheCircuit) {
     press();
     EXPECT_EQ(host.questions.back(), "それではサーキットへ移動してよろしいですか？");
     EXPECT_EQ(step(), 105);
-    for (const char* b : kPreparationSet)
+    for (MainControl b : kPreparationSet)
         EXPECT_TRUE(screen().enabled(b)) << b;
 
     press(); // 105 again
     host.answers.push_back(true);
     press();
     EXPECT_EQ(line(), "それではサーキットへ移動いたします。<次へ>");
-    for (const char* b : kPreparationSet)
+    for (MainControl b : kPreparationSet)
         EXPECT_FALSE(screen().enabled(b)) << b;
     EXPECT_EQ(step(), 110); // until the main screen comes back from the race
 }

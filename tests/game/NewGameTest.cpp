@@ -2,6 +2,7 @@
 #include "NewGameFixture.h"
 #include "engine/team/Prices.h"
 #include "presentation/management/MainScreen.h"
+#include "presentation/screens/MainScreenControls.h"
 #include "presentation/steps/Signings.h"
 
 namespace velora::test {
@@ -13,7 +14,7 @@ using NewGameTest = NewGameFixture;
 
 TEST_F(NewGameTest, PurchaseWaitsForAChoiceAndTakesNoForNothing) {
     pressUntil(20);
-    EXPECT_TRUE(screen().enabled("Command30"));
+    EXPECT_TRUE(screen().enabled(main_screen::kTeamNext));
     EXPECT_EQ(game.mainVars.selectionPending[kPendingTeam], 1);
 
     press(); // nothing chosen yet: the request again, no question
@@ -21,23 +22,23 @@ TEST_F(NewGameTest, PurchaseWaitsForAChoiceAndTakesNoForNothing) {
     EXPECT_TRUE(host.questions.empty());
     EXPECT_EQ(step(), 20);
 
-    ASSERT_TRUE(click("Command31")); // team 9
+    ASSERT_TRUE(click(main_screen::kTeamPrevious)); // team 9
     host.answers.push_back(false);
     press();
     EXPECT_EQ(host.questions.back(), "チーム、T9でよろしいですか？");
     EXPECT_EQ(line(), "チームを選択してください。<選択>");
     EXPECT_EQ(step(), 20);
     EXPECT_EQ(game.state.money, 300);
-    EXPECT_TRUE(screen().enabled("Command31"));
+    EXPECT_TRUE(screen().enabled(main_screen::kTeamPrevious));
 
     // Team 9: engine 9 (190) and tyre 1 (100).
     host.answers.push_back(true);
     press();
     EXPECT_EQ(line(), "承知しました。チーム、T9ですね。それでは手続きしてまいります。<次へ>");
     EXPECT_EQ(game.state.money, 300 - 290);
-    EXPECT_EQ(screen().text("Label6"), "10 i");
-    EXPECT_FALSE(screen().enabled("Command30"));
-    EXPECT_FALSE(screen().enabled("Command31"));
+    EXPECT_EQ(screen().text(main_screen::kMoney), "10 i");
+    EXPECT_FALSE(screen().enabled(main_screen::kTeamNext));
+    EXPECT_FALSE(screen().enabled(main_screen::kTeamPrevious));
     EXPECT_EQ(step(), 22);
 
     game.team(3).raceEntryFlag = 1; // anything left over is cleared
@@ -45,7 +46,7 @@ TEST_F(NewGameTest, PurchaseWaitsForAChoiceAndTakesNoForNothing) {
     EXPECT_EQ(game.state.playerTeam, 9);
     EXPECT_EQ(game.team(9).raceEntryFlag, 1);
     EXPECT_EQ(game.team(3).raceEntryFlag, 0);
-    EXPECT_EQ(screen().text("Label8"), "T9");
+    EXPECT_EQ(screen().text(main_screen::kTeamHeader), "T9");
     EXPECT_EQ(line(), "T9を買収いたしました。<次へ>");
     EXPECT_EQ(step(), 23);
 }
@@ -63,7 +64,7 @@ TEST_F(NewGameTest, MoneyStopsAtTheSixteenBitBound) {
         game.state.money = c.money;
         charge(game, c.price);
         EXPECT_EQ(game.state.money, c.expected);
-        EXPECT_EQ(screen().text("Label6"), std::to_string(c.expected) + " i");
+        EXPECT_EQ(screen().text(main_screen::kMoney), std::to_string(c.expected) + " i");
     }
 }
 
@@ -131,7 +132,7 @@ TEST_P(TestSigningOrderTest, RivalsBeforeThePlayerTakeTheirTestDriversFirst) {
         line(),
         "それではドライバーの下の選択ボタン「<<」「>>」で選び、「確認」ボタンで契約してください。<選択>");
     EXPECT_EQ(game.mainVars.selectionPending[kPendingTest], 1);
-    EXPECT_TRUE(screen().enabled("Command17"));
+    EXPECT_TRUE(screen().enabled(main_screen::kTestDriverNext));
     EXPECT_EQ(step(), 59);
 
     game.state.dialogueStep = 61;

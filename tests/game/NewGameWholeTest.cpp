@@ -1,4 +1,5 @@
 #include "NewGameFixture.h"
+#include "presentation/screens/MainScreenControls.h"
 
 #include <set>
 
@@ -16,7 +17,7 @@ TEST_F(WholeNewGameTest, FromTheGreetingToTheCircuit) {
     pressUntil(16);
     EXPECT_EQ(line(), "まずはチーム（マシン）を「<<」「>>」で選択してください。<次へ>");
     for (int i = 0; i < 5; ++i)
-        ASSERT_TRUE(click("Command30"));
+        ASSERT_TRUE(click(main_screen::kTeamNext));
     // Team 4: engine 4 (140) and tyre 0 (100).
     EXPECT_EQ(line(), "チームT4を買収するには240 i必要となります。");
     press(); // 16
@@ -31,22 +32,24 @@ TEST_F(WholeNewGameTest, FromTheGreetingToTheCircuit) {
     EXPECT_EQ(
         line(),
         "まずはファーストドライバーです。お決めになられましたら「確認」ボタンを押してください。<選択> ");
-    ASSERT_TRUE(click("Command7")); // driver 0, taken by T0
-    EXPECT_EQ(screen().text("Label5(3)"), "すまないが、すでにT0と契約したよ。");
+    ASSERT_TRUE(click(main_screen::kFirstDriverNext)); // driver 0, taken by T0
+    EXPECT_EQ(screen().text(main_screen::kFirstDriverSpeech), "すまないが、すでにT0と契約したよ。");
     press();
-    EXPECT_EQ(screen().text("Label5(3)"), "すでにT0と契約している。あきらめてくれないか。");
+    EXPECT_EQ(screen().text(main_screen::kFirstDriverSpeech),
+              "すでにT0と契約している。あきらめてくれないか。");
     EXPECT_EQ(step(), 40);
-    ASSERT_TRUE(click("Command6")); // wraps to driver 19
+    ASSERT_TRUE(click(main_screen::kFirstDriverPrevious)); // wraps to driver 19
     press();
     EXPECT_EQ(
         line(),
         "おめでとうございます！ファーストドライバーとしてD19と契約することが出来ました。<次へ>");
     EXPECT_EQ(game.state.money, -90);
 
-    press();                         // 50
-    ASSERT_TRUE(click("Command11")); // driver 19: our own first driver
-    EXPECT_EQ(screen().text("Label5(1)"), "契約したからにはチームのためにベストをつくすよ。");
-    ASSERT_TRUE(click("Command11")); // driver 18
+    press();                                                // 50
+    ASSERT_TRUE(click(main_screen::kSecondDriverPrevious)); // driver 19: our own first driver
+    EXPECT_EQ(screen().text(main_screen::kSecondDriverSpeech),
+              "契約したからにはチームのためにベストをつくすよ。");
+    ASSERT_TRUE(click(main_screen::kSecondDriverPrevious)); // driver 18
     press();
     EXPECT_EQ(line(),
               "おめでとうございます。セカンドドライバーとしてD18と契約いたしました。<次へ>");
@@ -56,21 +59,22 @@ TEST_F(WholeNewGameTest, FromTheGreetingToTheCircuit) {
     press(); // 55
     press(); // 56: test drivers of teams 0..3
     for (int i = 0; i < 5; ++i)
-        ASSERT_TRUE(click("Command17")); // 20, 21, 22, 23, 24
+        ASSERT_TRUE(click(main_screen::kTestDriverNext)); // 20, 21, 22, 23, 24
     press();
     EXPECT_EQ(line(),
               "おめでとうございます！　テストドライバーとしてD24と契約いたしました。<次へ>");
     EXPECT_EQ(game.state.money, -390);
-    EXPECT_EQ(screen().text("Label6"), "-390 i");
+    EXPECT_EQ(screen().text(main_screen::kMoney), "-390 i");
 
     pressUntil(64);
     press();
     EXPECT_EQ(line(), "今シーズンの私たちのエンジンはE4です。<次へ>");
     pressUntil(93);
     press();
-    EXPECT_EQ(screen().text("Label2"), "  Rd.1C0GP");
+    EXPECT_EQ(screen().text(main_screen::kRoundTitle), "  Rd.1C0GP");
     pressUntil(110);
-    for (const char* b : {"Command23", "Slider1", "Command32", "Combo1"})
+    for (MainControl b : {main_screen::kConfirm, main_screen::kSetupSlider, main_screen::kTestRun,
+                          main_screen::kTeamRecord})
         EXPECT_TRUE(screen().enabled(b)) << b;
     press();
     EXPECT_EQ(line(), "それではサーキットへ移動いたします。<次へ>");

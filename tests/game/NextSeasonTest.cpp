@@ -2,6 +2,7 @@
 #include "SeasonWorld.h"
 
 #include "engine/team/Prices.h"
+#include "presentation/screens/MainScreenControls.h"
 
 #include <utility>
 
@@ -28,42 +29,49 @@ TEST_F(NextSeason, TheSecretaryLeadsThroughTheTalks) {
         pressOn();
         EXPECT_EQ(line(), text) << step;
     }
-    EXPECT_EQ(said("Label5(3)"),
+    EXPECT_EQ(said(main_screen::kFirstDriverSpeech),
               "僕の実力にマシンやチームがついて来てくれていない。僕はこのチームを出たい。");
-    EXPECT_EQ(said("Label5(1)"),
+    EXPECT_EQ(said(main_screen::kSecondDriverSpeech),
               "僕の実力にマシンやチームがついて来てくれていない。僕はこのチームを出たい。");
-    EXPECT_EQ(said("Label5(4)"),
+    EXPECT_EQ(said(main_screen::kTestDriverSpeech),
               "僕の実力にチームが無視しているとしか思えない。僕はこのチームを出たいね。");
-    for (const char* c : {"Command3", "Command4", "Command8", "Command2", "Command13", "Command14",
-                          "Command5", "Command9"})
+    for (MainControl c : {main_screen::kFirstDriverCondition, main_screen::kFirstDriverCareer,
+                          main_screen::kSecondDriverCondition, main_screen::kSecondDriverCareer,
+                          main_screen::kTestDriverCondition, main_screen::kTestDriverCareer,
+                          main_screen::kFirstDriverSwap, main_screen::kSecondDriverSwap})
         EXPECT_TRUE(enabled(c)) << c << " at 244";
-    for (const char* c : {"Command10", "Command18", "Combo2", "Combo1"})
+    for (MainControl c : {main_screen::kOlderSeason, main_screen::kNewerSeason,
+                          main_screen::kDriverRecord, main_screen::kTeamRecord})
         EXPECT_FALSE(enabled(c)) << c << " at 244";
 
     pressOn();
     EXPECT_EQ(line(), "まずは他チームのドライバーからのオファーを待ちましょう。<次へ>");
-    EXPECT_FALSE(enabled("Command5"));
-    EXPECT_FALSE(enabled("Command9"));
-    EXPECT_TRUE(enabled("Command3"));
+    EXPECT_FALSE(enabled(main_screen::kFirstDriverSwap));
+    EXPECT_FALSE(enabled(main_screen::kSecondDriverSwap));
+    EXPECT_TRUE(enabled(main_screen::kFirstDriverCondition));
 
     game.random.queueDraws({.05f, .05f, .15f, .15f, .25f, .25f, .35f, .35f, .45f, .45f,
                             .55f, .55f, .65f, .65f, .75f, .75f, .85f, .85f, .95f, .95f});
     pressOn(); // 246: nobody moves
-    EXPECT_EQ(said("Label5(4)"), "もう１シーズンチャンスをくれないか。活躍してみせるよ。");
+    EXPECT_EQ(said(main_screen::kTestDriverSpeech),
+              "もう１シーズンチャンスをくれないか。活躍してみせるよ。");
     EXPECT_EQ(game.mainVars.contracted[22], 1);
     EXPECT_EQ(game.state.dialogueStep, 247);
     pressOn();
     EXPECT_EQ(
         line(),
         "獲得されたいテストドライバーが別にいましたら、選択して「契約」を押していただけば契約金次第で獲得できます。<選択>");
-    EXPECT_TRUE(enabled("Command16"));
-    EXPECT_TRUE(enabled("Command17"));
+    EXPECT_TRUE(enabled(main_screen::kTestDriverPrevious));
+    EXPECT_TRUE(enabled(main_screen::kTestDriverNext));
     EXPECT_EQ(game.state.dialogueStep, 248);
 }
 
 // The condition and career buttons of the three panels, and the test-driver pickers.
-const char* const kLockedAfterSigning[] = {"Command3",  "Command4",  "Command8",  "Command2",
-                                           "Command13", "Command14", "Command16", "Command17"};
+const MainControl kLockedAfterSigning[] = {
+    main_screen::kFirstDriverCondition,  main_screen::kFirstDriverCareer,
+    main_screen::kSecondDriverCondition, main_screen::kSecondDriverCareer,
+    main_screen::kTestDriverCondition,   main_screen::kTestDriverCareer,
+    main_screen::kTestDriverPrevious,    main_screen::kTestDriverNext};
 
 struct SigningCase {
     const char* what;
@@ -94,9 +102,9 @@ TEST_F(NextSeason, SigningATestDriver) {
         game.mainVars.testDriverCursor = static_cast<int16_t>(c.cursor);
         game.state.money = 500;
         const int fee = contractFee(game, candidate);
-        for (const char* b : kLockedAfterSigning)
-            game.screens.main.setEnabled(ControlName{b}, true);
-        game.screens.main.setText(ControlName{"Label5(4)"}, "話");
+        for (MainControl b : kLockedAfterSigning)
+            game.screens.main.setEnabled(b, true);
+        game.screens.main.setText(main_screen::kTestDriverSpeech, "話");
 
         host.answers = {false};
         press(248);
@@ -106,7 +114,7 @@ TEST_F(NextSeason, SigningATestDriver) {
         EXPECT_EQ(game.state.dialogueStep, 248);
         EXPECT_EQ(game.state.money, 500);
         EXPECT_EQ(game.driver(22).name, "D22");
-        for (const char* b : kLockedAfterSigning)
+        for (MainControl b : kLockedAfterSigning)
             EXPECT_TRUE(enabled(b)) << b << " after No";
 
         host.answers = {true};
@@ -114,7 +122,7 @@ TEST_F(NextSeason, SigningATestDriver) {
         EXPECT_EQ(line(), "おめでとうございます！　テストドライバーとしてD" +
                               numberText(candidate) + "と契約いたしました。<次へ>");
         EXPECT_EQ(game.state.money, 500 - c.feeTimes * fee);
-        EXPECT_EQ(said("Label6"), numberText(500 - c.feeTimes * fee) + " i");
+        EXPECT_EQ(said(main_screen::kMoney), numberText(500 - c.feeTimes * fee) + " i");
         EXPECT_EQ(game.driver(22).name, c.namesAfter[0]);
         EXPECT_EQ(game.driver(candidate).name, c.namesAfter[1]);
         EXPECT_EQ(game.driver(22).teamHistory[0], 2) << "the test seat stays with the team";
@@ -122,9 +130,9 @@ TEST_F(NextSeason, SigningATestDriver) {
             << "the former test driver joins that team";
         EXPECT_EQ(player().testDriver, 22);
         EXPECT_EQ(game.mainVars.contracted[candidate], 1);
-        for (const char* b : kLockedAfterSigning)
+        for (MainControl b : kLockedAfterSigning)
             EXPECT_FALSE(enabled(b)) << b;
-        EXPECT_EQ(said("Label5(4)"), "");
+        EXPECT_EQ(said(main_screen::kTestDriverSpeech), "");
         EXPECT_EQ(game.state.dialogueStep, 250);
     }
 }
@@ -137,7 +145,7 @@ TEST_F(NextSeason, ChargesStopAtTheLowestBalance) {
     host.answers = {true};
     press(248);
     EXPECT_EQ(game.state.money, -32768);
-    EXPECT_EQ(said("Label6"), "-32768 i");
+    EXPECT_EQ(said(main_screen::kMoney), "-32768 i");
 }
 
 TEST_F(NextSeason, OwnEngineTeamsPayForTheirDevelopment) {
@@ -148,15 +156,15 @@ TEST_F(NextSeason, OwnEngineTeamsPayForTheirDevelopment) {
         game.tables.engines[maker].devFactor = 0.995;
         game.state.money = 300;
         const int16_t price = engineSupplyPrice(game, maker);
-        game.screens.main.setEnabled(ControlName{"Command19"}, false);
+        game.screens.main.setEnabled(main_screen::kEngineNext, false);
         press(253);
-        EXPECT_EQ(said("Label9"), "E" + numberText(maker));
+        EXPECT_EQ(said(main_screen::kEngineHeader), "E" + numberText(maker));
         EXPECT_EQ(line(),
                   "自社製エンジンの開発を続けるために" + numberText(price) + "i必要となります。");
         EXPECT_EQ(game.state.money, 300 - price);
-        EXPECT_EQ(said("Label6"), numberText(300 - price) + " i");
+        EXPECT_EQ(said(main_screen::kMoney), numberText(300 - price) + " i");
         EXPECT_EQ(game.mainVars.engineCursor, maker);
-        EXPECT_FALSE(enabled("Command19"));
+        EXPECT_FALSE(enabled(main_screen::kEngineNext));
         EXPECT_EQ(game.state.dialogueStep, 255);
     }
 }
@@ -164,7 +172,7 @@ TEST_F(NextSeason, OwnEngineTeamsPayForTheirDevelopment) {
 TEST_F(NextSeason, OtherTeamsChooseEngineAndTyre) {
     player().engineHistory[1] = 6;
     player().engineHistory[0] = 6;
-    game.screens.main.setEnabled(ControlName{"Command19"}, false);
+    game.screens.main.setEnabled(main_screen::kEngineNext, false);
     press(250);
     EXPECT_EQ(line(), "次にエンジンメーカーとの供給契約です。<次へ>");
     pressOn();
@@ -172,7 +180,7 @@ TEST_F(NextSeason, OtherTeamsChooseEngineAndTyre) {
         line(),
         "「>>」で契約されたいエンジンメーカーを選択して「確認」ボタンを押してください。<選択>");
     EXPECT_EQ(game.mainVars.engineCursor, 6);
-    EXPECT_TRUE(enabled("Command19"));
+    EXPECT_TRUE(enabled(main_screen::kEngineNext));
     EXPECT_EQ(game.state.dialogueStep, 254);
 
     // The picker has made maker 9 the team's engine.
@@ -183,13 +191,13 @@ TEST_F(NextSeason, OtherTeamsChooseEngineAndTyre) {
     EXPECT_EQ(host.questions.back(), "エンジンは、E9でよろしいですか？");
     EXPECT_EQ(game.state.dialogueStep, 254);
     EXPECT_EQ(game.state.money, 100);
-    EXPECT_TRUE(enabled("Command19"));
+    EXPECT_TRUE(enabled(main_screen::kEngineNext));
     host.answers = {true};
     pressOn();
     EXPECT_EQ(line(), "おめでとうございます。E9との契約、うまくいきましたね。");
-    EXPECT_EQ(said("Label9"), "E9");
+    EXPECT_EQ(said(main_screen::kEngineHeader), "E9");
     EXPECT_EQ(game.state.money, 100 - engineSupplyPrice(game, 9));
-    EXPECT_FALSE(enabled("Command19"));
+    EXPECT_FALSE(enabled(main_screen::kEngineNext));
     EXPECT_EQ(game.state.dialogueStep, 255);
 
     pressOn();
@@ -199,7 +207,7 @@ TEST_F(NextSeason, OtherTeamsChooseEngineAndTyre) {
     EXPECT_EQ(line(),
               "「>>」で契約されたいタイヤメーカーを選択して「確認」ボタンを押してください。<選択>");
     EXPECT_EQ(game.mainVars.tyreCursor, 1);
-    EXPECT_TRUE(enabled("Command22"));
+    EXPECT_TRUE(enabled(main_screen::kTyreNext));
     game.mainVars.tyreCursor = 3;
     player().tyreMaker = 3;
     const int16_t before = game.state.money;
@@ -208,9 +216,9 @@ TEST_F(NextSeason, OtherTeamsChooseEngineAndTyre) {
     EXPECT_EQ(host.questions.back(), "タイヤは、Y3でよろしいですか？");
     EXPECT_EQ(game.state.dialogueStep, 260);
     pressOn();
-    EXPECT_EQ(said("Label11"), "Y3");
+    EXPECT_EQ(said(main_screen::kTyreHeader), "Y3");
     EXPECT_EQ(game.state.money, before - tyreSupplyPrice(game, 3));
-    EXPECT_FALSE(enabled("Command22"));
+    EXPECT_FALSE(enabled(main_screen::kTyreNext));
     EXPECT_EQ(game.state.dialogueStep, 265);
 }
 
@@ -225,14 +233,14 @@ TEST_F(NextSeason, RivalsChangeSuppliersByLastSeasonsPoints) {
     size_t checked = 0;
     for (size_t w = 0; w < 9; ++w)
         host.duringWait[w] = [&] {
-            EXPECT_FALSE(enabled("Command23"));
-            EXPECT_EQ(game.screens.main.get("Label4").backColor, kYellow);
+            EXPECT_FALSE(enabled(main_screen::kConfirm));
+            EXPECT_EQ(game.screens.main.get(main_screen::kConfirmLamp).backColor, kYellow);
             ++checked;
         };
     std::vector<std::string> announced;
     game.screens.main.addObserver(
         [&](const ScreenModel& s, const std::string& control, Change change) {
-            if (control == "Label5(0)" && change == Change::Text)
+            if (control == main_screen::kSecretarySpeech.id && change == Change::Text)
                 announced.push_back(s.text(control));
         });
     press(265);
@@ -258,8 +266,8 @@ TEST_F(NextSeason, RivalsChangeSuppliersByLastSeasonsPoints) {
     EXPECT_EQ(announced, expected);
     EXPECT_EQ(host.waits, std::vector<long>(9, 2000));
     EXPECT_EQ(checked, 9u);
-    EXPECT_TRUE(enabled("Command23"));
-    EXPECT_EQ(game.screens.main.get("Label4").backColor, kWhite);
+    EXPECT_TRUE(enabled(main_screen::kConfirm));
+    EXPECT_EQ(game.screens.main.get(main_screen::kConfirmLamp).backColor, kWhite);
     EXPECT_EQ(game.state.money, 100) << "a team buying its engines receives no supply fee";
     EXPECT_EQ(game.state.dialogueStep, 90);
 }
@@ -275,7 +283,7 @@ TEST_F(NextSeason, AnEngineBuilderIsPaidByEveryRivalOnItsEngine) {
     game.state.money = 10;
     press(265);
     EXPECT_EQ(game.state.money, 10 + 3 * engineSupplyPrice(game, 8));
-    EXPECT_EQ(said("Label6"), numberText(10 + 3 * engineSupplyPrice(game, 8)) + " i");
+    EXPECT_EQ(said(main_screen::kMoney), numberText(10 + 3 * engineSupplyPrice(game, 8)) + " i");
     EXPECT_EQ(host.waits.size(), 9u);
 }
 

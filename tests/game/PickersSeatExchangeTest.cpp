@@ -1,6 +1,7 @@
 #include "NewGameFixture.h"
 #include "engine/team/SeatExchanges.h"
 #include "presentation/management/Pickers.h"
+#include "presentation/screens/MainScreenControls.h"
 
 namespace velora::test {
 namespace {
@@ -20,32 +21,34 @@ protected:
         game.driver(3).condition = 1.01;
         game.driver(21).teamHistory[0] = 1;
         game.mainVars.contracted[21] = 1;
-        game.events.on(kMainForm, ControlName{"Command28"},
+        game.events.on(kMainForm, main_screen::kConstructorsStandings,
                        [this](Game& g) { constructorsListedFor = g.mainVars.viewedSeason; });
-        for (const char* b : {"Command5", "Command9", "Command10", "Command18", "Combo1", "Combo2"})
-            screen().setEnabled(ControlName{b}, true);
+        for (MainControl b : {main_screen::kFirstDriverSwap, main_screen::kSecondDriverSwap,
+                              main_screen::kOlderSeason, main_screen::kNewerSeason,
+                              main_screen::kTeamRecord, main_screen::kDriverRecord})
+            screen().setEnabled(b, true);
         game.mainVars.viewedSeason = 4;
-        screen().setText(ControlName{"Frame4"}, "4シーズン前");
-        screen().setText(ControlName{"Combo1"}, "T3");
-        screen().setText(ControlName{"Combo2"}, "D7");
-        screen().setText(ControlName{"Label5(3)"}, "x");
-        screen().setText(ControlName{"Label5(1)"}, "y");
-        screen().setText(ControlName{"Label5(4)"}, "z");
+        screen().setText(main_screen::kStandingsFrame, "4シーズン前");
+        screen().setText(main_screen::kTeamRecord, "T3");
+        screen().setText(main_screen::kDriverRecord, "D7");
+        screen().setText(main_screen::kFirstDriverSpeech, "x");
+        screen().setText(main_screen::kSecondDriverSpeech, "y");
+        screen().setText(main_screen::kTestDriverSpeech, "z");
     }
 
     void expectStandingsReset() {
-        EXPECT_FALSE(screen().enabled("Command10"));
-        EXPECT_FALSE(screen().enabled("Command18"));
-        EXPECT_FALSE(screen().enabled("Combo1"));
-        EXPECT_FALSE(screen().enabled("Combo2"));
+        EXPECT_FALSE(screen().enabled(main_screen::kOlderSeason));
+        EXPECT_FALSE(screen().enabled(main_screen::kNewerSeason));
+        EXPECT_FALSE(screen().enabled(main_screen::kTeamRecord));
+        EXPECT_FALSE(screen().enabled(main_screen::kDriverRecord));
         EXPECT_EQ(game.mainVars.viewedSeason, 0);
         EXPECT_EQ(constructorsListedFor, 0);
-        EXPECT_EQ(screen().text("Frame4"), "今シーズン");
-        EXPECT_EQ(screen().text("Combo1"), "チーム");
-        EXPECT_EQ(screen().text("Combo2"), "ドライバー");
-        EXPECT_EQ(screen().text("Label5(3)"), "");
-        EXPECT_EQ(screen().text("Label5(1)"), "");
-        EXPECT_EQ(screen().text("Label5(4)"), "");
+        EXPECT_EQ(screen().text(main_screen::kStandingsFrame), "今シーズン");
+        EXPECT_EQ(screen().text(main_screen::kTeamRecord), "チーム");
+        EXPECT_EQ(screen().text(main_screen::kDriverRecord), "ドライバー");
+        EXPECT_EQ(screen().text(main_screen::kFirstDriverSpeech), "");
+        EXPECT_EQ(screen().text(main_screen::kSecondDriverSpeech), "");
+        EXPECT_EQ(screen().text(main_screen::kTestDriverSpeech), "");
     }
 };
 
@@ -53,7 +56,7 @@ TEST_F(SeatExchangeTest, FirstAndSecondExchangeWholeRecordsAndKeepTheSeats) {
     const DriverRecord before2 = game.driver(2);
     const DriverRecord before3 = game.driver(3);
     const DriverRecord before40 = game.driver(kNoDriver);
-    ASSERT_TRUE(click("Command5"));
+    ASSERT_TRUE(click(main_screen::kFirstDriverSwap));
     EXPECT_EQ(game.team(1).firstDriver, 2);
     EXPECT_EQ(game.team(1).secondDriver, 3);
     EXPECT_EQ(game.driver(2).name, "D3");
@@ -64,10 +67,10 @@ TEST_F(SeatExchangeTest, FirstAndSecondExchangeWholeRecordsAndKeepTheSeats) {
     EXPECT_EQ(game.driver(kNoDriver).name, before40.name);
     EXPECT_EQ(game.mainVars.contracted[21], 1); // contract flags stay with the entries
 
-    EXPECT_EQ(screen().text("Label3(20)"), "D3");
-    EXPECT_EQ(screen().text("Label3(21)"), "D2");
-    EXPECT_EQ(screen().get("Image4(0)").picture, game.picture("3.gif"));
-    EXPECT_EQ(screen().get("Image4(1)").picture, game.picture("2.gif"));
+    EXPECT_EQ(screen().text(main_screen::kFirstDriverName), "D3");
+    EXPECT_EQ(screen().text(main_screen::kSecondDriverName), "D2");
+    EXPECT_EQ(screen().get(main_screen::kFirstDriverPicture).picture, game.picture("3.gif"));
+    EXPECT_EQ(screen().get(main_screen::kSecondDriverPicture).picture, game.picture("2.gif"));
     EXPECT_EQ(game.mainVars.firstDriverCursor, 2);
     EXPECT_EQ(game.mainVars.secondDriverCursor, 3);
     EXPECT_EQ(game.mainVars.testDriverCursor, 1);
@@ -76,15 +79,15 @@ TEST_F(SeatExchangeTest, FirstAndSecondExchangeWholeRecordsAndKeepTheSeats) {
 }
 
 TEST_F(SeatExchangeTest, SecondAndTestExchange) {
-    ASSERT_TRUE(click("Command9"));
+    ASSERT_TRUE(click(main_screen::kSecondDriverSwap));
     EXPECT_EQ(game.team(1).secondDriver, 3);
     EXPECT_EQ(game.team(1).testDriver, 21);
     EXPECT_EQ(game.driver(3).name, "D21");
     EXPECT_EQ(game.driver(21).name, "D3");
     EXPECT_EQ(game.driver(2).name, "D2");
-    EXPECT_EQ(screen().text("Label3(21)"), "D21");
-    EXPECT_EQ(screen().text("Label3(0)"), "D3");
-    EXPECT_EQ(screen().get("Image4(3)").picture, game.picture("3.gif"));
+    EXPECT_EQ(screen().text(main_screen::kSecondDriverName), "D21");
+    EXPECT_EQ(screen().text(main_screen::kTestDriverName), "D3");
+    EXPECT_EQ(screen().get(main_screen::kTestDriverPicture).picture, game.picture("3.gif"));
     EXPECT_EQ(line(), "セカンドドライバーとテストドライバーを交替しました。");
     expectStandingsReset();
 }

@@ -1,4 +1,5 @@
 #include "NewGameFixture.h"
+#include "presentation/screens/MainScreenControls.h"
 
 namespace velora::test {
 namespace {
@@ -7,14 +8,17 @@ class PickersTest : public NewGameFixture {
 protected:
     void SetUp() override {
         NewGameFixture::SetUp();
-        for (const char* b : {"Command30", "Command31", "Command6", "Command7", "Command11",
-                              "Command12", "Command16", "Command17", "Command19", "Command22"})
-            screen().setEnabled(ControlName{b}, true);
+        for (MainControl b :
+             {main_screen::kTeamNext, main_screen::kTeamPrevious, main_screen::kFirstDriverPrevious,
+              main_screen::kFirstDriverNext, main_screen::kSecondDriverPrevious,
+              main_screen::kSecondDriverNext, main_screen::kTestDriverPrevious,
+              main_screen::kTestDriverNext, main_screen::kEngineNext, main_screen::kTyreNext})
+            screen().setEnabled(b, true);
     }
 };
 
 struct CursorCase {
-    const char* button;
+    MainControl button;
     int16_t MainScreenVars::*cursor;
     int pending;
     int start;
@@ -27,27 +31,27 @@ struct CursorCase {
 TEST_F(PickersTest, CursorsWrapAndForwardButtonsStartAtZero) {
     using V = MainScreenVars;
     const CursorCase cases[] = {
-        {"Command7", &V::firstDriverCursor, kPendingFirst, 5, false, 0},
-        {"Command7", &V::firstDriverCursor, kPendingFirst, 5, true, 6},
-        {"Command7", &V::firstDriverCursor, kPendingFirst, 19, true, 0},
-        {"Command6", &V::firstDriverCursor, kPendingFirst, 0, false, 19},
-        {"Command12", &V::secondDriverCursor, kPendingSecond, 7, false, 0},
-        {"Command12", &V::secondDriverCursor, kPendingSecond, 19, true, 0},
-        {"Command11", &V::secondDriverCursor, kPendingSecond, 0, true, 19},
-        {"Command17", &V::testDriverCursor, kPendingTest, 4, false, 0},
-        {"Command17", &V::testDriverCursor, kPendingTest, 9, true, 0},
-        {"Command16", &V::testDriverCursor, kPendingTest, 0, false, 9},
-        {"Command30", &V::teamCursor, kPendingTeam, 3, false, 0},
-        {"Command30", &V::teamCursor, kPendingTeam, 9, true, 0},
-        {"Command31", &V::teamCursor, kPendingTeam, 0, false, 9},
-        {"Command31", &V::teamCursor, kPendingTeam, 4, false, 3},
-        {"Command19", &V::engineCursor, kPendingEngine, 4, false, 5},
-        {"Command19", &V::engineCursor, kPendingEngine, 11, false, 0},
-        {"Command22", &V::tyreCursor, kPendingTyre, 1, false, 2},
-        {"Command22", &V::tyreCursor, kPendingTyre, 3, false, 0},
+        {main_screen::kFirstDriverNext, &V::firstDriverCursor, kPendingFirst, 5, false, 0},
+        {main_screen::kFirstDriverNext, &V::firstDriverCursor, kPendingFirst, 5, true, 6},
+        {main_screen::kFirstDriverNext, &V::firstDriverCursor, kPendingFirst, 19, true, 0},
+        {main_screen::kFirstDriverPrevious, &V::firstDriverCursor, kPendingFirst, 0, false, 19},
+        {main_screen::kSecondDriverNext, &V::secondDriverCursor, kPendingSecond, 7, false, 0},
+        {main_screen::kSecondDriverNext, &V::secondDriverCursor, kPendingSecond, 19, true, 0},
+        {main_screen::kSecondDriverPrevious, &V::secondDriverCursor, kPendingSecond, 0, true, 19},
+        {main_screen::kTestDriverNext, &V::testDriverCursor, kPendingTest, 4, false, 0},
+        {main_screen::kTestDriverNext, &V::testDriverCursor, kPendingTest, 9, true, 0},
+        {main_screen::kTestDriverPrevious, &V::testDriverCursor, kPendingTest, 0, false, 9},
+        {main_screen::kTeamNext, &V::teamCursor, kPendingTeam, 3, false, 0},
+        {main_screen::kTeamNext, &V::teamCursor, kPendingTeam, 9, true, 0},
+        {main_screen::kTeamPrevious, &V::teamCursor, kPendingTeam, 0, false, 9},
+        {main_screen::kTeamPrevious, &V::teamCursor, kPendingTeam, 4, false, 3},
+        {main_screen::kEngineNext, &V::engineCursor, kPendingEngine, 4, false, 5},
+        {main_screen::kEngineNext, &V::engineCursor, kPendingEngine, 11, false, 0},
+        {main_screen::kTyreNext, &V::tyreCursor, kPendingTyre, 1, false, 2},
+        {main_screen::kTyreNext, &V::tyreCursor, kPendingTyre, 3, false, 0},
     };
     for (const CursorCase& c : cases) {
-        SCOPED_TRACE(std::string(c.button) + " from " + std::to_string(c.start) +
+        SCOPED_TRACE(std::string(c.button.id) + " from " + std::to_string(c.start) +
                      (c.touched ? " (touched)" : ""));
         game.mainVars = MainScreenVars{};
         game.mainVars.*c.cursor = static_cast<int16_t>(c.start);
@@ -61,10 +65,10 @@ TEST_F(PickersTest, CursorsWrapAndForwardButtonsStartAtZero) {
 }
 
 TEST_F(PickersTest, FirstPressFlagBelongsToEachButton) {
-    click("Command7"); // first driver: 0
-    click("Command7"); // 1
+    click(main_screen::kFirstDriverNext); // first driver: 0
+    click(main_screen::kFirstDriverNext); // 1
     EXPECT_EQ(game.mainVars.firstDriverCursor, 1);
-    click("Command12"); // the second-driver button has its own first press
+    click(main_screen::kSecondDriverNext); // the second-driver button has its own first press
     EXPECT_EQ(game.mainVars.secondDriverCursor, 0);
     EXPECT_EQ(game.mainVars.pickerTouched[1], 1);
     EXPECT_EQ(game.mainVars.pickerTouched[2], 1);
@@ -75,14 +79,14 @@ TEST_F(PickersTest, FirstDriverPickerShowsFreeDriversWithTheirFee) {
     setGap(1, 160);
     game.mainVars.firstDriverCursor = 0;
     game.mainVars.pickerTouched[1] = 1;
-    click("Command7");
-    EXPECT_EQ(screen().text("Label5(3)"), "今のところフリーだよ。");
+    click(main_screen::kFirstDriverNext);
+    EXPECT_EQ(screen().text(main_screen::kFirstDriverSpeech), "今のところフリーだよ。");
     EXPECT_EQ(line(), "契約金として-10 i必要となります。");
-    EXPECT_EQ(screen().text("Label3(20)"), "D1");
-    EXPECT_EQ(screen().get("Image4(0)").picture, game.driverPicture(1));
+    EXPECT_EQ(screen().text(main_screen::kFirstDriverName), "D1");
+    EXPECT_EQ(screen().get(main_screen::kFirstDriverPicture).picture, game.driverPicture(1));
 
-    click("Command6"); // the other button words it a little differently
-    EXPECT_EQ(screen().text("Label5(3)"), "いまのところフリーだよ。");
+    click(main_screen::kFirstDriverPrevious); // the other button words it a little differently
+    EXPECT_EQ(screen().text(main_screen::kFirstDriverSpeech), "いまのところフリーだよ。");
     EXPECT_EQ(line(), "契約金として150 i必要となります。");
 }
 
@@ -92,13 +96,14 @@ TEST_F(PickersTest, ContractedDriversSayWhereTheySigned) {
     game.mainVars.contracted[0] = 1;
     game.driver(0).teamHistory[0] = 6;
     game.mainVars.firstDriverCursor = 1;
-    click("Command6");
-    EXPECT_EQ(screen().text("Label5(3)"), "すまないが、すでにT6と契約したよ。");
+    click(main_screen::kFirstDriverPrevious);
+    EXPECT_EQ(screen().text(main_screen::kFirstDriverSpeech), "すまないが、すでにT6と契約したよ。");
     EXPECT_EQ(line(), "残念ですが契約済みのようです。<選択> ");
 
     game.mainVars.secondDriverCursor = 1; // someone else's driver, not our first driver
-    click("Command11");
-    EXPECT_EQ(screen().text("Label5(1)"), "すまないが、すでにT6と契約したよ。");
+    click(main_screen::kSecondDriverPrevious);
+    EXPECT_EQ(screen().text(main_screen::kSecondDriverSpeech),
+              "すまないが、すでにT6と契約したよ。");
     EXPECT_EQ(line(), "残念ですが契約済みのようです。<選択> ");
 }
 
@@ -109,13 +114,14 @@ TEST_F(PickersTest, SecondDriverPickerOnTheOwnFirstDriver) {
     game.driver(4).teamHistory[0] = 2;
     game.mainVars.secondDriverCursor = 3;
     game.mainVars.pickerTouched[2] = 1;
-    click("Command12");
-    EXPECT_EQ(screen().text("Label5(1)"), "契約したからにはチームのためにベストをつくすよ。");
+    click(main_screen::kSecondDriverNext);
+    EXPECT_EQ(screen().text(main_screen::kSecondDriverSpeech),
+              "契約したからにはチームのためにベストをつくすよ。");
     EXPECT_EQ(line(), "彼の今後の活躍に期待しましょう。<選択> ");
-    EXPECT_EQ(screen().text("Label3(21)"), "D4");
+    EXPECT_EQ(screen().text(main_screen::kSecondDriverName), "D4");
 
-    click("Command12"); // a free driver
-    EXPECT_EQ(screen().text("Label5(1)"), "いまのところフリーだよ。");
+    click(main_screen::kSecondDriverNext); // a free driver
+    EXPECT_EQ(screen().text(main_screen::kSecondDriverSpeech), "いまのところフリーだよ。");
     EXPECT_EQ(line(), "契約金として150 i必要となります。");
 }
 
@@ -149,11 +155,11 @@ TEST_F(PickersTest, TestDriverFeeBySeasonAndContract) {
         game.driver(23).teamHistory[0] = 8;
         game.mainVars.testDriverCursor = 2;
         game.mainVars.pickerTouched[3] = 1;
-        ASSERT_TRUE(click("Command17"));
-        EXPECT_EQ(screen().text("Label5(4)"), c.speech);
+        ASSERT_TRUE(click(main_screen::kTestDriverNext));
+        EXPECT_EQ(screen().text(main_screen::kTestDriverSpeech), c.speech);
         EXPECT_EQ(line(), c.line);
-        EXPECT_EQ(screen().text("Label3(0)"), "D23");
-        EXPECT_EQ(screen().get("Image4(3)").picture, game.driverPicture(23));
+        EXPECT_EQ(screen().text(main_screen::kTestDriverName), "D23");
+        EXPECT_EQ(screen().get(main_screen::kTestDriverPicture).picture, game.driverPicture(23));
     }
 }
 
@@ -163,31 +169,31 @@ TEST_F(PickersTest, SupplierPickersWriteThePlayersTeamAtOnce) {
     game.tables.engines[2].price = 0;
     game.tables.engines[2].devFactor = 1.0031; // -31.000000000001 floors to -32
     game.mainVars.engineCursor = 0;
-    click("Command19");
+    click(main_screen::kEngineNext);
     EXPECT_EQ(game.team(5).engineHistory[0], 1.0);
     EXPECT_EQ(line(), "契約金として120 i必要となります。");
-    EXPECT_EQ(screen().text("Label3(2)"), "E1");
-    click("Command19");
+    EXPECT_EQ(screen().text(main_screen::kEngineName), "E1");
+    click(main_screen::kEngineNext);
     EXPECT_EQ(game.team(5).engineHistory[0], 2.0);
     EXPECT_EQ(line(), "我々のチームに32 i出資するので是非使って欲しいとの事です。");
 
     game.tables.tyres[0].devFactor = 1.015; // 100 - 149.99999999999903: -50
     game.mainVars.tyreCursor = 3;
-    click("Command22");
+    click(main_screen::kTyreNext);
     EXPECT_EQ(game.team(5).tyreMaker, 0.0);
     EXPECT_EQ(line(), "我々のチームに50 i出資するので是非使って欲しいとのことです。");
-    EXPECT_EQ(screen().text("Label3(3)"), "Y0");
-    click("Command22");
+    EXPECT_EQ(screen().text(main_screen::kTyreName), "Y0");
+    click(main_screen::kTyreNext);
     EXPECT_EQ(line(), "契約金として100 i必要となります。");
 }
 
 TEST_F(PickersTest, TeamPickerShowsThePurchasePrice) {
     // Team 3: engine 3 (130) and tyre 3 (100).
     game.mainVars.teamCursor = 4;
-    click("Command31");
+    click(main_screen::kTeamPrevious);
     EXPECT_EQ(line(), "チームT3を買収するには230 i必要となります。");
-    EXPECT_EQ(screen().text("Label3(1)"), "T3");
-    EXPECT_EQ(screen().get("Image2(0)").picture, game.teamPicture(3));
+    EXPECT_EQ(screen().text(main_screen::kTeamName), "T3");
+    EXPECT_EQ(screen().get(main_screen::kTeamPicture).picture, game.teamPicture(3));
     EXPECT_EQ(game.state.money, 300); // browsing charges nothing
 }
 
@@ -217,8 +223,8 @@ TEST_F(NewGameFixture, LoadingTheScreenStartsThePickersAfresh) {
     EXPECT_EQ(game.mainVars.firstDriverCursor, 6);
     EXPECT_EQ(game.mainVars.secondDriverCursor, 7);
     EXPECT_EQ(game.mainVars.testDriverCursor, 5);
-    screen().setEnabled(ControlName{"Command7"}, true);
-    click("Command7"); // the first press shows driver 0 again
+    screen().setEnabled(main_screen::kFirstDriverNext, true);
+    click(main_screen::kFirstDriverNext); // the first press shows driver 0 again
     EXPECT_EQ(game.mainVars.firstDriverCursor, 0);
 }
 

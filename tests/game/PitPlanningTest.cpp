@@ -2,6 +2,7 @@
 #include "engine/team/PitPlanning.h"
 #include "RaceFixture.h"
 #include "presentation/race/RaceScreen.h"
+#include "presentation/screens/MainScreenControls.h"
 
 namespace velora::test {
 namespace {
@@ -62,13 +63,13 @@ TEST_F(PitPlanning, DrawsStopsPerTeamWithOneShiftForAllItsStops) {
 }
 
 TEST_F(PitPlanning, OpensTheRaceWindowAndClosesTheManagementScreen) {
-    game.screens.main.addItem(ControlName{"List2"}, "old line");
+    game.screens.main.addItem(main_screen::kStandingsSorter, "old line");
     goToRaceWeekend(game);
     EXPECT_TRUE(game.isLoaded(kRaceForm));
     EXPECT_TRUE(game.screens.race.shown());
     EXPECT_FALSE(game.isLoaded(kMainForm));
     EXPECT_FALSE(game.isLoaded(kSettingsForm));
-    EXPECT_TRUE(game.screens.main.get("List2").items.empty());
+    EXPECT_TRUE(game.screens.main.get(main_screen::kStandingsSorter).items.empty());
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 // The points window places itself beside the main window's stored place.
 #include "RaceFixture.h"
+#include "presentation/screens/PointsControls.h"
 
 #include <algorithm>
 #include <vector>
@@ -20,8 +21,9 @@ TEST(PointsWindow, OpensTwoHundredTwipsBelowAndRightOfTheMainWindow) {
         EXPECT_EQ(game.screens.points.top(), wantTop);
         EXPECT_EQ(game.screens.points.left(), wantLeft);
         EXPECT_EQ(game.screens.points.caption(), "ポイント確認");
-        EXPECT_EQ(game.screens.points.text("Label1"), "ドライバーズ");
-        EXPECT_EQ(game.screens.points.text("Label300"), "コンストラクターズ");
+        EXPECT_EQ(game.screens.points.text(points_screen::kDriversHeading), "ドライバーズ");
+        EXPECT_EQ(game.screens.points.text(points_screen::kConstructorsHeading),
+                  "コンストラクターズ");
     }
 }
 

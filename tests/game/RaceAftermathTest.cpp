@@ -3,6 +3,8 @@
 #include "engine/season/RaceAftermath.h"
 #include "SavePlay.h"
 #include "data/SaveCodec.h"
+#include "presentation/screens/MainScreenControls.h"
+#include "presentation/screens/RaceScreenControls.h"
 #include "presentation/steps/Step.h"
 
 #include <gtest/gtest.h>
@@ -76,10 +78,10 @@ PlayedAftermaths playAndCompare(const std::string& save, int races) {
             completeAftermath(*engineWorld, clock);
         }
         if (game.screens.race.shown()) {
-            if (!game.click(kRaceForm, "Command2"))
+            if (!game.click(race_screen::kStart))
                 break;
             ++racesRun;
-        } else if (!game.click(kMainForm, "Command23")) {
+        } else if (!game.click(main_screen::kConfirm)) {
             break;
         }
     }

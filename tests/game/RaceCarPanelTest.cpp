@@ -4,6 +4,7 @@
 #include "engine/race/TyreWear.h"
 #include "presentation/race/TimingBoard.h"
 #include "presentation/race/WatchedRace.h"
+#include "presentation/screens/RaceScreenControls.h"
 
 namespace velora::test {
 namespace {
@@ -51,7 +52,7 @@ TEST_F(RaceCarPanel, MarkerColoursAndFreshTyres) {
     }
     game.race.pittedNow[5] = 1;
     panelStep(WatchedRace(game).run(), 5);
-    EXPECT_EQ(game.screens.race.get("Label16(1)").backColor, kGreen);
+    EXPECT_EQ(game.screens.race.get(race_screen::kPanelTeam[1]).backColor, kGreen);
     EXPECT_EQ(game.race.tyreWear[5], 0);
     EXPECT_EQ(game.race.pittedNow[5], 0);
     EXPECT_EQ(host.waits, std::vector<long>(5, 1200));
@@ -61,13 +62,13 @@ TEST_F(RaceCarPanel, ShowsTheCarDuringItsWaitAndTheRetiredSlotForRetiredCars) {
     bool slotShown = false, gapShown = false, retiredShown = false, gapWithRetired = true;
     std::string name;
     host.duringWait[0] = [&] {
-        slotShown = game.screens.race.get("Image5(1)").visible;
-        gapShown = game.screens.race.get("Label1(1)").visible;
-        name = game.screens.race.text("Label12(1)");
+        slotShown = game.screens.race.get(race_screen::kPanelPhoto[1]).visible;
+        gapShown = game.screens.race.get(race_screen::kGap).visible;
+        name = game.screens.race.text(race_screen::kPanelDriver[1]);
     };
     host.duringWait[1] = [&] {
-        retiredShown = game.screens.race.get("Image5(2)").visible;
-        gapWithRetired = game.screens.race.get("Label1(1)").visible;
+        retiredShown = game.screens.race.get(race_screen::kPanelPhoto[2]).visible;
+        gapWithRetired = game.screens.race.get(race_screen::kGap).visible;
     };
     panelStep(WatchedRace(game).run(), 3);
     game.race.carState[6] = 2;
@@ -79,8 +80,8 @@ TEST_F(RaceCarPanel, ShowsTheCarDuringItsWaitAndTheRetiredSlotForRetiredCars) {
     EXPECT_EQ(name, "ブレンナー");
     EXPECT_TRUE(retiredShown);
     EXPECT_EQ(game.race.tyreWear[6], 0.01);
-    EXPECT_FALSE(game.screens.race.get("Image5(2)").visible);
-    EXPECT_EQ(game.screens.race.get("Image6(1)").picture, game.teamPicture(1));
+    EXPECT_FALSE(game.screens.race.get(race_screen::kPanelPhoto[2]).visible);
+    EXPECT_EQ(game.screens.race.get(race_screen::kPanelCar[1]).picture, game.teamPicture(1));
 }
 
 } // namespace

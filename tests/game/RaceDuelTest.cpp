@@ -3,6 +3,7 @@
 #include "engine/race/Duels.h"
 #include "engine/race/RaceLap.h"
 #include "presentation/race/WatchedRace.h"
+#include "presentation/screens/RaceScreenControls.h"
 
 namespace velora::test {
 namespace {
@@ -136,7 +137,7 @@ TEST_F(RaceDuel, TheDuelsOutcomeReachesTheBoardAndTheCommentary) {
         game.race.prevTotal.fill(5000000); // laps of 85 s or more: no course record
         game.race.tyreWear.fill(0);
         std::vector<std::string> commentary;
-        recordAtWaits(host, game, commentary, "Label13", 0, 20);
+        recordAtWaits(host, game, commentary, race_screen::kCommentary, 0, 20);
         queueDraw(game, 0.99f, 6 * 20); // no failures
         queueDraw(game, 0.0f, 20);      // every lap 85 s
         queueDraw(game, 0.5f, 2);       // the duel's two draws
@@ -145,7 +146,8 @@ TEST_F(RaceDuel, TheDuelsOutcomeReachesTheBoardAndTheCommentary) {
         EXPECT_EQ(game.race.order[3], c.carAtRank3);
         EXPECT_EQ(commentary[3], c.line3);
         EXPECT_EQ(commentary[4], c.line4);
-        EXPECT_EQ(game.screens.race.text("Label4(4)"), c.carAtRank3 == 3 ? "→" : "↓1");
+        EXPECT_EQ(game.screens.race.text(race_screen::kBoardChange[4]),
+                  c.carAtRank3 == 3 ? "→" : "↓1");
         EXPECT_EQ(game.race.totalTime[4], 5087900); // the duel leaves the totals alone
     }
 }

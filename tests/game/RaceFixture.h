@@ -4,6 +4,7 @@
 #include "FakeHost.h"
 #include "engine/World.h"
 #include "presentation/Game.h"
+#include "presentation/screens/RaceScreenControls.h"
 
 #include <gtest/gtest.h>
 
@@ -69,7 +70,7 @@ namespace velora::test {
 
 // Records a control's text at every wait of the host, starting with wait `from`.
 inline void recordAtWaits(FakeHost& host, Game& game, std::vector<std::string>& seen,
-                          const char* control, size_t from, size_t count) {
+                          RaceControl control, size_t from, size_t count) {
     for (size_t i = from; i < from + count; ++i)
         host.duringWait[i] = [&game, &seen, control] {
             seen.push_back(game.screens.race.text(control));

@@ -6,6 +6,7 @@
 #include "engine/race/RaceWeekend.h"
 #include "presentation/race/Orders.h"
 #include "presentation/race/WatchedRace.h"
+#include "presentation/screens/RaceScreenControls.h"
 
 namespace velora::test {
 namespace {
@@ -143,7 +144,7 @@ TEST_F(RaceLap, FirstLapStartsFromTheGridAndScoresByPosition) {
     game.race.startGap = 6000;
     game.race.totalLaps = 58;
     std::vector<std::string> status;
-    recordAtWaits(host, game, status, "Label6", 0, 1);
+    recordAtWaits(host, game, status, race_screen::kStatus, 0, 1);
     queueQuietIncidents(20);
     queueDraw(game, 0.0f, 20);
     runRaceLap(WatchedRace(game).run());
@@ -171,13 +172,15 @@ TEST_F(RaceLap, PlayersRetiredDriverShowsRAndLosesHisOrders) {
         game.race.prevTotal[k] = 400000;
     }
     game.race.bestLap1 = game.race.bestLap2 = 1;
-    for (const char* b : {"Command3", "Command1", "Command19", "Command7", "Command6", "Command4"})
-        game.screens.race.setEnabled(ControlName{b}, true);
+    for (RaceControl b :
+         {race_screen::kPaceUp[0], race_screen::kPaceDown[0], race_screen::kPitIn[0],
+          race_screen::kPaceUp[1], race_screen::kPaceDown[1], race_screen::kPitIn[1]})
+        game.screens.race.setEnabled(b, true);
     std::vector<std::string> commentary, radio;
     for (size_t i = 0; i < 20; ++i)
         host.duringWait[i] = [&] {
-            commentary.push_back(game.screens.race.text("Label13"));
-            radio.push_back(game.screens.race.text("Label5(0)"));
+            commentary.push_back(game.screens.race.text(race_screen::kCommentary));
+            radio.push_back(game.screens.race.text(race_screen::kRadio[0]));
         };
     queueDraw(game, 0.0f, 2); // car 0 goes off
     queueDraw(game, 0.99f, 4);
@@ -188,17 +191,19 @@ TEST_F(RaceLap, PlayersRetiredDriverShowsRAndLosesHisOrders) {
     EXPECT_EQ(commentary[19], "あ～!！ アーベル、 コースアウトしている！リタイアだ！");
     EXPECT_EQ(radio[19], "!!!!!!!!!!!");
     const ScreenModel& s = game.screens.race;
-    EXPECT_EQ(s.text("Label7(0)"), "R");
-    EXPECT_EQ(s.text("Label4(19)"), "R");
-    EXPECT_EQ(s.text("Label18(19)"), "コースアウト");
-    EXPECT_EQ(s.text("Label17(19)"), "-");
+    EXPECT_EQ(s.text(race_screen::kPosition[0]), "R");
+    EXPECT_EQ(s.text(race_screen::kBoardChange[19]), "R");
+    EXPECT_EQ(s.text(race_screen::kBoardTime[19]), "コースアウト");
+    EXPECT_EQ(s.text(race_screen::kBoardPosition[19]), "-");
     EXPECT_EQ(game.state.racePoints1, 11);
     EXPECT_EQ(game.race.racePoints[0], 0);
-    for (const char* b : {"Command3", "Command1", "Command19"})
+    for (RaceControl b :
+         {race_screen::kPaceUp[0], race_screen::kPaceDown[0], race_screen::kPitIn[0]})
         EXPECT_FALSE(s.enabled(b)) << b;
-    for (const char* b : {"Command7", "Command6", "Command4"})
+    for (RaceControl b :
+         {race_screen::kPaceUp[1], race_screen::kPaceDown[1], race_screen::kPitIn[1]})
         EXPECT_TRUE(s.enabled(b)) << b;
-    EXPECT_EQ(s.get("List100").items.back(), " --------------");
+    EXPECT_EQ(s.get(race_screen::kLapList[0]).items.back(), " --------------");
     EXPECT_EQ(game.state.racePoints2, 10); // car 1 now leads
 }
 
@@ -216,14 +221,14 @@ TEST_F(RaceLap, ACrashOrderedBeforeTheCarsTurnIsAnnouncedOnThatLapOnly) {
         host.duringWait[i] = [&, i] {
             if (i == 0)
                 paceStep(game, 1, -1); // the owner slows the second car once more
-            commentary.push_back(game.screens.race.text("Label13"));
+            commentary.push_back(game.screens.race.text(race_screen::kCommentary));
         };
     queueQuietIncidents(20);
     queueDraw(game, 0.0f, 20);
     runRaceLap(WatchedRace(game).run());
     EXPECT_EQ(game.race.order[1], 1); // timed as running on this lap
     EXPECT_EQ(commentary[1], "あ～!！ ロドリゴ、 コースアウトしている！リタイアだ！");
-    EXPECT_EQ(game.screens.race.text("Label5(1)"), "・・・・・。");
+    EXPECT_EQ(game.screens.race.text(race_screen::kRadio[1]), "・・・・・。");
     EXPECT_EQ(game.state.racePoints2, 11);
     EXPECT_EQ(game.state.retireCause[1], "接触");
 

@@ -6,6 +6,7 @@
 #include "presentation/race/Orders.h"
 #include "presentation/race/RaceControls.h"
 #include "presentation/race/WatchedRace.h"
+#include "presentation/screens/RaceScreenControls.h"
 
 namespace velora::test {
 namespace {
@@ -16,25 +17,26 @@ protected:
         RaceFixture::SetUp();
         prepareWeekend(game);
         game.showForm(kRaceForm);
-        for (const char* b :
-             {"Command3", "Command1", "Command19", "Command7", "Command6", "Command4"})
-            game.screens.race.setEnabled(ControlName{b}, true);
+        for (RaceControl b :
+             {race_screen::kPaceUp[0], race_screen::kPaceDown[0], race_screen::kPitIn[0],
+              race_screen::kPaceUp[1], race_screen::kPaceDown[1], race_screen::kPitIn[1]})
+            game.screens.race.setEnabled(b, true);
     }
 };
 
 TEST_F(RaceOrders, FivePaceOrdersEitherWayCrashTheCar) {
     struct Case {
-        const char* button;
+        RaceControl button;
         int seat;
         std::vector<std::string> lines;
         const char* cause;
     } cases[] = {
-        {"Command3",
+        {race_screen::kPaceUp[0],
          0,
          {"ここが腕のみせどころだな", "・・・！", "これ以上早く走れないよ！",
           "マシンも体力も限界だ！", "しまった！"},
          "コースアウト"},
-        {"Command6",
+        {race_screen::kPaceDown[1],
          1,
          {"完走を目差すのかい？", "クルージングだな", "ゆっくり走るのも結構難しいよ",
           "これ以上スピードを落とすと危険だ！", "あっ！"},
@@ -43,10 +45,10 @@ TEST_F(RaceOrders, FivePaceOrdersEitherWayCrashTheCar) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.button);
         const int car = c.seat; // cars 0 and 1 are the player's
-        const std::string label = c.seat == 0 ? "Label5(0)" : "Label5(1)";
+        const RaceControl label = race_screen::kRadio[c.seat];
         for (size_t i = 0; i < c.lines.size(); ++i) {
             EXPECT_EQ(game.race.carState[car], 0) << i;
-            ASSERT_TRUE(game.click(kRaceForm, c.button));
+            ASSERT_TRUE(game.click(c.button));
             EXPECT_EQ(game.screens.race.text(label), c.lines[i]);
         }
         EXPECT_EQ(game.race.carState[car], 1);
@@ -76,20 +78,20 @@ TEST_F(RaceOrders, PaceUpThenDownRestoresTheDriver) {
     EXPECT_DOUBLE_EQ(game.driver(0).cornerFactor, before.cornerFactor);
     EXPECT_EQ(game.driver(0).paceLevel, before.paceLevel);
     EXPECT_EQ(game.race.orderLevel1, 0);
-    EXPECT_EQ(game.screens.race.text("Label5(0)"), "マイペースが一番だ");
+    EXPECT_EQ(game.screens.race.text(race_screen::kRadio[0]), "マイペースが一番だ");
 }
 
 TEST_F(RaceOrders, PaceUpFromMinusSixCrashesToo) {
     game.race.orderLevel2 = -6;
     paceStep(game, 1, +1);
-    EXPECT_EQ(game.screens.race.text("Label5(1)"), "あっ！");
+    EXPECT_EQ(game.screens.race.text(race_screen::kRadio[1]), "あっ！");
     EXPECT_EQ(game.state.retireCause[1], "接触");
 }
 
 TEST_F(RaceOrders, PittingTwiceMakesOneStop) {
     makeCarsEqual();
-    EXPECT_TRUE(game.click(kRaceForm, "Command4"));
-    EXPECT_TRUE(game.click(kRaceForm, "Command4"));
+    EXPECT_TRUE(game.click(race_screen::kPitIn[1]));
+    EXPECT_TRUE(game.click(race_screen::kPitIn[1]));
     EXPECT_EQ(game.race.pitRequest[1], 1);
     EXPECT_EQ(game.race.pitRequest[0], 0);
     queueDraw(game, 0.5f, 40);
@@ -100,8 +102,8 @@ TEST_F(RaceOrders, PittingTwiceMakesOneStop) {
 }
 
 TEST_F(RaceOrders, DisabledButtonsTakeNoOrders) {
-    game.screens.race.setEnabled(ControlName{"Command3"}, false);
-    EXPECT_FALSE(game.click(kRaceForm, "Command3"));
+    game.screens.race.setEnabled(race_screen::kPaceUp[0], false);
+    EXPECT_FALSE(game.click(race_screen::kPaceUp[0]));
     EXPECT_EQ(game.race.orderLevel1, 0);
     EXPECT_EQ(game.driver(0).paceLevel, 2);
 }

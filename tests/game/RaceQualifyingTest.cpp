@@ -5,6 +5,7 @@
 #include "engine/race/RaceWeekend.h"
 #include "presentation/race/RadioLines.h"
 #include "presentation/race/WatchedRace.h"
+#include "presentation/screens/RaceScreenControls.h"
 
 namespace velora::test {
 namespace {
@@ -19,13 +20,13 @@ protected:
         prepareWeekend(game);
         for (float d : draws)
             queueDraw(game, d);
-        recordAtWaits(host, game, commentary, "Label13", 0, 25);
+        recordAtWaits(host, game, commentary, race_screen::kCommentary, 0, 25);
         for (size_t i = 0; i < 20; ++i)
             host.duringWait[i] = [this, i] {
-                commentary.push_back(game.screens.race.text("Label13"));
-                radio0.push_back(game.screens.race.text("Label5(0)"));
-                radio1.push_back(game.screens.race.text("Label5(1)"));
-                gaps.push_back(game.screens.race.text("Label1(1)"));
+                commentary.push_back(game.screens.race.text(race_screen::kCommentary));
+                radio0.push_back(game.screens.race.text(race_screen::kRadio[0]));
+                radio1.push_back(game.screens.race.text(race_screen::kRadio[1]));
+                gaps.push_back(game.screens.race.text(race_screen::kGap));
             };
         WatchedRace watched(game);
         runQualifying(watched.run());
@@ -71,8 +72,10 @@ TEST_F(RaceQualifying, PresentsEverySlotThenCountsDown) {
     EXPECT_EQ(countdown,
               (std::vector<std::string>{"さぁ、いよいよ決勝のスタートです！", "3！", "2！", "1！",
                                         "いま、いっせいにスタートを切った～！"}));
-    EXPECT_FALSE(game.screens.race.get("Label1(1)").visible);
-    for (const char* b : {"Command3", "Command1", "Command19", "Command7", "Command6", "Command4"})
+    EXPECT_FALSE(game.screens.race.get(race_screen::kGap).visible);
+    for (RaceControl b :
+         {race_screen::kPaceUp[0], race_screen::kPaceDown[0], race_screen::kPitIn[0],
+          race_screen::kPaceUp[1], race_screen::kPaceDown[1], race_screen::kPitIn[1]})
         EXPECT_TRUE(game.screens.race.enabled(b)) << b;
     // Every car leaves the presentation with one wear step.
     for (int k = 0; k < 20; ++k)
@@ -88,9 +91,9 @@ TEST_F(RaceQualifying, PlayersPoleAndTheSecondDriverBeatingTheFirst) {
     EXPECT_EQ(radio1[0], "よしっ！ポールポジションだ！期待していてくれ。");
     EXPECT_EQ(radio0[19], "なんとしてでもチームのために得点圏内に入り込まなくては・・・。");
     EXPECT_EQ(radio1[19], "ファースト・ドライバーのロドリゴの面目をつぶしてしまったかな。");
-    EXPECT_EQ(game.screens.race.text("Label7(0)"), "20");
-    EXPECT_EQ(game.screens.race.text("Label7(1)"), "1");
-    EXPECT_EQ(game.screens.race.text("Label3(20)"), "アーベル");
+    EXPECT_EQ(game.screens.race.text(race_screen::kPosition[0]), "20");
+    EXPECT_EQ(game.screens.race.text(race_screen::kPosition[1]), "1");
+    EXPECT_EQ(game.screens.race.text(race_screen::kDriverName[0]), "アーベル");
     EXPECT_EQ(game.state.raceDriverNos[1], 1);
 }
 

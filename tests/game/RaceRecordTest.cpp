@@ -45,10 +45,10 @@ TEST_F(RaceRecordTest, MatchesTheBoardLapByLapWithStopsRetirementsAndOrders) {
     for (int lap = 0; lap < kLaps; ++lap)
         host.duringWait[lapWait(lap, 19)] = [this, &boards, lap] { boards[size_t(lap)] = board(); };
     host.duringWait[lapWait(10, 5)] = [this] {
-        EXPECT_TRUE(game.click(kRaceForm, race_screen::kPitIn[0]));
-        EXPECT_TRUE(game.click(kRaceForm, race_screen::kPaceUp[1]));
+        EXPECT_TRUE(game.click(race_screen::kPitIn[0]));
+        EXPECT_TRUE(game.click(race_screen::kPaceUp[1]));
     };
-    ASSERT_TRUE(game.click(kRaceForm, race_screen::kStart));
+    ASSERT_TRUE(game.click(race_screen::kStart));
 
     const RaceRecord& record = game.raceRecord;
     ASSERT_TRUE(record.finished());
@@ -101,7 +101,7 @@ TEST_F(RaceRecordTest, MatchesTheBoardLapByLapWithStopsRetirementsAndOrders) {
     // The management screen offers the report of this race until the next weekend.
     EXPECT_TRUE(game.screens.main.enabled(main_screen::kRaceReport));
     game.showForm(kRaceForm);
-    game.click(kRaceForm, race_screen::kStart);
+    game.click(race_screen::kStart);
     EXPECT_EQ(game.raceRecord.orders().size(), 0u);
 }
 
@@ -109,11 +109,11 @@ TEST_F(RaceRecordTest, ALoadedGameForgetsTheLastRaceAndClosesItsReport) {
     TempFolder folder;
     game.state.appFolder = folder.path();
     ASSERT_TRUE(saveGame(game));
-    game.click(kRaceForm, race_screen::kStart);
-    ASSERT_TRUE(game.click(kMainForm, main_screen::kRaceReport));
+    game.click(race_screen::kStart);
+    ASSERT_TRUE(game.click(main_screen::kRaceReport));
     ASSERT_TRUE(game.screens.raceReport.shown());
     game.showForm(kSettingsForm);
-    ASSERT_TRUE(game.click(kSettingsForm, settings_screen::kLoad));
+    ASSERT_TRUE(game.click(settings_screen::kLoad));
     EXPECT_TRUE(game.raceRecord.empty());
     EXPECT_FALSE(game.isLoaded(kRaceReportForm));
     EXPECT_FALSE(game.screens.main.enabled(main_screen::kRaceReport));

@@ -1,5 +1,6 @@
 // Steps 150 and 152: each car's line, the driver's answer and the prize.
 #include "SeasonWorld.h"
+#include "presentation/screens/MainScreenControls.h"
 
 namespace velora::test {
 namespace {
@@ -66,10 +67,11 @@ TEST_F(RaceResults, EachOutcomeOfEachCarGivesItsLineReplyAndPrizeOnce) {
             press(first ? 150 : 152);
             const std::string name = first ? "アラン" : "ベルガー";
             EXPECT_EQ(line(), name + c.line);
-            EXPECT_EQ(said(first ? "Label5(3)" : "Label5(1)"),
-                      first ? c.firstReply : withFirst(c.secondReply, "アラン"));
+            EXPECT_EQ(
+                said(first ? main_screen::kFirstDriverSpeech : main_screen::kSecondDriverSpeech),
+                first ? c.firstReply : withFirst(c.secondReply, "アラン"));
             EXPECT_EQ(game.state.money, 200 + c.prize);
-            EXPECT_EQ(said("Label6"), numberText(200 + c.prize) + " i");
+            EXPECT_EQ(said(main_screen::kMoney), numberText(200 + c.prize) + " i");
             EXPECT_EQ(first ? game.state.racePoints1 : game.state.racePoints2, 0);
             EXPECT_EQ(first ? game.state.racePoints2 : game.state.racePoints1, 5)
                 << "the other car is untouched";
@@ -88,11 +90,12 @@ TEST_F(RaceResults, WinAndRetirementPayOneHundredInAll) {
     game.state.retireCause[player().secondDriver] = "コースアウト";
     press(150);
     EXPECT_EQ(line(), "D4は１位で表彰台のトップに立ちました！おめでとうございます！<次へ>");
-    EXPECT_EQ(said("Label5(3)"), "チームと一体となって取り組んできた結果だよ！");
+    EXPECT_EQ(said(main_screen::kFirstDriverSpeech),
+              "チームと一体となって取り組んできた結果だよ！");
     pressOn();
     EXPECT_EQ(line(),
               "D5はコースアウトが原因で残念ながらリタイヤという結果に終わってしまいました。<次へ>");
-    EXPECT_EQ(said("Label5(1)"), "・・・。");
+    EXPECT_EQ(said(main_screen::kSecondDriverSpeech), "・・・。");
     EXPECT_EQ(game.state.money, 150);
     EXPECT_EQ(game.state.racePoints1, 0);
     EXPECT_EQ(game.state.racePoints2, 0);
@@ -100,7 +103,7 @@ TEST_F(RaceResults, WinAndRetirementPayOneHundredInAll) {
 
 TEST_F(RaceResults, OddOutcomesAndCausesAndTheMoneyBound) {
     // An unknown outcome shows no line and pays nothing, but the step still moves on.
-    game.screens.main.setText(ControlName{"Label5(0)"}, "前の行");
+    game.screens.main.setText(main_screen::kSecretarySpeech, "前の行");
     game.state.racePoints1 = 7;
     press(150);
     EXPECT_EQ(line(), "前の行");

@@ -63,16 +63,15 @@ struct Weekend {
         Game& g = *game;
         if (giveOrders && kOrderWait < skipAt)
             host.duringWait[kOrderWait] = [&g] {
-                EXPECT_TRUE(g.click(kRaceForm, race_screen::kPaceUp[0]));
-                EXPECT_TRUE(g.click(kRaceForm, race_screen::kPitIn[1]));
+                EXPECT_TRUE(g.click(race_screen::kPaceUp[0]));
+                EXPECT_TRUE(g.click(race_screen::kPitIn[1]));
             };
         if (skipAt != kNoSkip)
             host.duringWait[skipAt] = [&g] {
-                EXPECT_TRUE(g.click(kRaceForm, race_screen::kSkip));
-                EXPECT_FALSE(g.click(kRaceForm, race_screen::kPitIn[0]))
-                    << "no orders after a skip";
+                EXPECT_TRUE(g.click(race_screen::kSkip));
+                EXPECT_FALSE(g.click(race_screen::kPitIn[0])) << "no orders after a skip";
             };
-        EXPECT_TRUE(g.click(kRaceForm, race_screen::kStart));
+        EXPECT_TRUE(g.click(race_screen::kStart));
         Outcome o;
         for (int k = 0; k < 20; ++k) {
             o.order.push_back(g.race.order[size_t(k)]);

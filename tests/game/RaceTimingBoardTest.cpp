@@ -4,9 +4,17 @@
 #include "engine/race/RaceWeekend.h"
 #include "presentation/race/TimingBoard.h"
 #include "presentation/race/WatchedRace.h"
+#include "presentation/screens/PointsControls.h"
+#include "presentation/screens/RaceScreenControls.h"
 
 namespace velora::test {
 namespace {
+
+using namespace race_screen;
+
+// The board's columns from left to right, each a label per rank.
+const RaceControl* const kColumns[] = {kBoardChange, kBoardPosition, kBoardDriver,    kBoardGap,
+                                       kBoardTime,   kBoardPits,     kBoardTeamEngine};
 
 TEST(RaceTimingBoardText, GapFormats) {
     const std::tuple<long long, const char*> board[] = {
@@ -33,14 +41,12 @@ protected:
     }
     std::vector<std::string> row(int r) {
         std::vector<std::string> cells;
-        for (const char* col :
-             {"Label4", "Label17", "Label21", "Label19", "Label18", "Label20", "Label22"})
-            cells.push_back(
-                game.screens.race.text(std::string(col) + "(" + std::to_string(r) + ")"));
+        for (const RaceControl* column : kColumns)
+            cells.push_back(game.screens.race.text(column[r]));
         return cells;
     }
-    uint32_t color(const char* col, int r) {
-        return game.screens.race.get(std::string(col) + "(" + std::to_string(r) + ")").backColor;
+    uint32_t color(const RaceControl* column, int r) {
+        return game.screens.race.get(column[r]).backColor;
     }
 };
 
@@ -59,7 +65,7 @@ TEST_F(RaceTimingBoard, RowsForLeaderFollowerAndRetiredCar) {
                                                 "-", "JOUDAN.COWORTH"}));
     EXPECT_EQ(row(3), (std::vector<std::string>{"--", "-", "----------", "+---.---", "--:--:--:---",
                                                 "-", "--------・--------"}));
-    EXPECT_EQ(color("Label21", 0), kButtonShadow);
+    EXPECT_EQ(color(kBoardDriver, 0), kButtonShadow);
 }
 
 TEST_F(RaceTimingBoard, ChangeMarksAgainstThePreviousLap) {
@@ -69,7 +75,7 @@ TEST_F(RaceTimingBoard, ChangeMarksAgainstThePreviousLap) {
         SCOPED_TRACE(mark);
         game.race.positionHistory[3][game.race.order[now]] = static_cast<int16_t>(before);
         showChangeMark(game, now);
-        EXPECT_EQ(game.screens.race.text("Label4(" + std::to_string(now) + ")"), mark);
+        EXPECT_EQ(game.screens.race.text(kBoardChange[now]), mark);
     }
 }
 
@@ -79,18 +85,17 @@ TEST_F(RaceTimingBoard, PlayersColoursAndTheHomeDriversCyan) {
     game.driver(1).nationality = "オーストラリア";
     showBoardRow(game, 5);
     showBoardRow(game, 6);
-    for (const char* col :
-         {"Label4", "Label17", "Label21", "Label19", "Label18", "Label20", "Label22"})
-        EXPECT_EQ(color(col, 5), kBlue) << col;
-    EXPECT_EQ(color("Label22", 6), kRed);
-    EXPECT_EQ(color("Label21", 6), kCyan);
+    for (const RaceControl* column : kColumns)
+        EXPECT_EQ(color(column, 5), kBlue) << column[5];
+    EXPECT_EQ(color(kBoardTeamEngine, 6), kRed);
+    EXPECT_EQ(color(kBoardDriver, 6), kCyan);
 }
 
 TEST_F(RaceTimingBoard, GapLabelInQualifyingAndRace) {
     showGapLabel(game, 0, true);
-    EXPECT_EQ(game.screens.race.text("Label1(1)"), "00h05:00:000\nTOP");
+    EXPECT_EQ(game.screens.race.text(race_screen::kGap), "00h05:00:000\nTOP");
     showGapLabel(game, 2, false);
-    EXPECT_EQ(game.screens.race.text("Label1(1)"), "+ 1.234\n(+ 2.468)");
+    EXPECT_EQ(game.screens.race.text(race_screen::kGap), "+ 1.234\n(+ 2.468)");
 }
 
 TEST_F(RaceTimingBoard, StandingsRunFromMostPointsWithLaterNamesFirstOnTies) {
@@ -107,14 +112,14 @@ TEST_F(RaceTimingBoard, StandingsRunFromMostPointsWithLaterNamesFirstOnTies) {
         game.team(t).pointsHistory[0] = 0;
     game.team(2).pointsHistory[0] = 12;
     showLiveStandings(game);
-    const auto& drivers = game.screens.points.get("List2").items;
+    const auto& drivers = game.screens.points.get(points_screen::kDriversList).items;
     ASSERT_EQ(drivers.size(), 30u);
     EXPECT_EQ(drivers[0], "100---フォンタナ  (RENO)");
     EXPECT_EQ(drivers[1], " 22---オルソン  (MACLANE)");
     EXPECT_EQ(drivers[2], "  5---Beta  (WILLS)");
     EXPECT_EQ(drivers[3], "  5---Alpha  (WILLS)");
     EXPECT_EQ(game.race.driverStandingLines[1], drivers[1]);
-    const auto& teams = game.screens.points.get("List4").items;
+    const auto& teams = game.screens.points.get(points_screen::kConstructorsList).items;
     ASSERT_EQ(teams.size(), 10u);
     EXPECT_EQ(teams[0], " 22---MACLANE");
     EXPECT_TRUE(game.isLoaded(kPointsForm));

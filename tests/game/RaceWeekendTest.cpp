@@ -4,6 +4,9 @@
 #include "RaceFixture.h"
 #include "engine/race/RaceLap.h"
 #include "presentation/race/WatchedRace.h"
+#include "presentation/screens/MainScreenControls.h"
+#include "presentation/screens/PointsControls.h"
+#include "presentation/screens/RaceScreenControls.h"
 
 #include <algorithm>
 #include <numeric>
@@ -31,13 +34,15 @@ protected:
 TEST_F(RaceWeekend, OpensAtTheMainWindowsPlaceWithTheRoundsCaption) {
     const ScreenModel& s = game.screens.race;
     EXPECT_EQ(s.caption(), "     VeloraGrand Prix Rd.1 in オーストラリア");
-    EXPECT_EQ(s.text("Label2(6)"), "  Rd.1オーストラリアGP");
+    EXPECT_EQ(s.text(race_screen::kRoundTitle), "  Rd.1オーストラリアGP");
     EXPECT_EQ(s.top(), 300);
     EXPECT_EQ(s.left(), 500);
-    EXPECT_EQ(s.get("Image3").picture, game.coursePicture(0));
-    EXPECT_EQ(s.get("Image1(2)").picture, game.picture("ana.gif"));
-    EXPECT_TRUE(s.enabled("Command2"));
-    for (const char* b : {"Command3", "Command1", "Command19", "Command7", "Command6", "Command4"})
+    EXPECT_EQ(s.get(race_screen::kCoursePicture).picture, game.coursePicture(0));
+    EXPECT_EQ(s.get(race_screen::kAnnouncerPicture).picture, game.picture("ana.gif"));
+    EXPECT_TRUE(s.enabled(race_screen::kStart));
+    for (RaceControl b :
+         {race_screen::kPaceUp[0], race_screen::kPaceDown[0], race_screen::kPitIn[0],
+          race_screen::kPaceUp[1], race_screen::kPaceDown[1], race_screen::kPitIn[1]})
         EXPECT_FALSE(s.enabled(b)) << b;
     EXPECT_FALSE(game.requestClose(kRaceForm));
     EXPECT_TRUE(game.isLoaded(kRaceForm));
@@ -45,18 +50,18 @@ TEST_F(RaceWeekend, OpensAtTheMainWindowsPlaceWithTheRoundsCaption) {
 
 TEST_F(RaceWeekend, RunsEveryLapWithItsWaitsAndHandsBackToTheMainScreen) {
     std::vector<std::string> status;
-    recordAtWaits(host, game, status, "Label6", lapWait(0, 0), 1);
-    recordAtWaits(host, game, status, "Label6", lapWait(57, 0), 1);
+    recordAtWaits(host, game, status, race_screen::kStatus, lapWait(0, 0), 1);
+    recordAtWaits(host, game, status, race_screen::kStatus, lapWait(57, 0), 1);
     bool startRefused = false, closeRefused = false;
     host.duringWait[3] = [&] {
-        startRefused = !game.click(kRaceForm, "Command2");
+        startRefused = !game.click(race_screen::kStart);
         closeRefused = !game.requestClose(kRaceForm);
     };
     // The totals as they stand in the closing pause, before the management screen's
     // return lets the rivals swap their drivers' records.
     Tables atFinish;
     host.duringWait[kFirstLapWait + 20 * 58] = [&] { atFinish = game.tables; };
-    ASSERT_TRUE(game.click(kRaceForm, "Command2"));
+    ASSERT_TRUE(game.click(race_screen::kStart));
 
     EXPECT_TRUE(startRefused);
     EXPECT_TRUE(closeRefused);
@@ -66,7 +71,7 @@ TEST_F(RaceWeekend, RunsEveryLapWithItsWaitsAndHandsBackToTheMainScreen) {
     for (size_t i = 0; i + 1 < host.waits.size(); ++i)
         ASSERT_EQ(host.waits[i], 1200) << i;
     EXPECT_EQ(game.race.lapNo, 58);
-    EXPECT_EQ(game.screens.race.text("Label6"), "GOAL!");
+    EXPECT_EQ(game.screens.race.text(race_screen::kStatus), "GOAL!");
 
     // Race points went onto the season points, and the teams were recounted.
     int scored = 0;
@@ -97,9 +102,14 @@ TEST_F(RaceWeekend, RunsEveryLapWithItsWaitsAndHandsBackToTheMainScreen) {
 
 TEST_F(RaceWeekend, PreparationClearsTheCarsButKeepsWhatCarriesOver) {
     RaceState& race = game.race;
-    const char* headers[] = {"Label8", "Label9", "Label10", "Label11"};
-    for (const char* h : headers)
-        game.screens.main.setText(ControlName{h}, std::string("main ") + h);
+    // The header as the main screen shows it, and the same header on the race window.
+    const std::pair<MainControl, RaceControl> headers[] = {
+        {main_screen::kTeamHeader, race_screen::kTeamHeader},
+        {main_screen::kEngineHeader, race_screen::kEngineHeader},
+        {main_screen::kSeasonHeader, race_screen::kSeasonHeader},
+        {main_screen::kTyreHeader, race_screen::kTyreHeader}};
+    for (const auto& [onMain, onRace] : headers)
+        game.screens.main.setText(onMain, "main " + onMain.str());
     for (int k = 0; k < 21; ++k) {
         race.order[k] = race.pitCount[k] = race.carState[k] = 2;
         race.totalTime[k] = race.lastLapTime[k] = race.prevTotal[k] = 90000;
@@ -121,8 +131,8 @@ TEST_F(RaceWeekend, PreparationClearsTheCarsButKeepsWhatCarriesOver) {
     game.state.retireCause[4] = "エンジン";
 
     prepareWeekend(game);
-    for (const char* h : headers)
-        EXPECT_EQ(game.screens.race.text(h), std::string("main ") + h);
+    for (const auto& [onMain, onRace] : headers)
+        EXPECT_EQ(game.screens.race.text(onRace), "main " + onMain.str());
     for (int k = 0; k < 20; ++k) {
         SCOPED_TRACE(k);
         EXPECT_EQ(race.order[k] + race.pitCount[k] + race.carState[k], 0);
@@ -148,7 +158,7 @@ TEST_F(RaceWeekend, PreparationClearsTheCarsButKeepsWhatCarriesOver) {
 }
 
 TEST_F(RaceWeekend, StopsStillAskedForWhenARaceEndsAreNotServedInTheNext) {
-    game.click(kRaceForm, "Command2");
+    game.click(race_screen::kStart);
     // Asked for in the last seconds of the race, or for cars that had retired.
     for (int k = 0; k < 20; ++k)
         game.race.pitRequest[k] = 1;
@@ -161,16 +171,16 @@ TEST_F(RaceWeekend, StopsStillAskedForWhenARaceEndsAreNotServedInTheNext) {
             std::count(game.race.carState.begin(), game.race.carState.begin() + 20, 0));
     };
     game.showForm(kRaceForm);
-    game.click(kRaceForm, "Command2");
+    game.click(race_screen::kStart);
     EXPECT_GT(runningAfterLapOne, 0);
     EXPECT_EQ(stopsOnLapOne, 0); // no team plans a stop on the first lap
 }
 
 TEST_F(RaceWeekend, SliderChangesTheVeryNextWait) {
     game.state.gameSpeed = -5;
-    game.screens.race.setValue(ControlName{"Slider1"}, -5);
-    host.duringWait[40] = [&] { EXPECT_TRUE(game.slide(kRaceForm, "Slider1", 5)); };
-    game.click(kRaceForm, "Command2");
+    game.screens.race.setValue(race_screen::kSpeedSlider, -5);
+    host.duringWait[40] = [&] { EXPECT_TRUE(game.slide(race_screen::kSpeedSlider, 5)); };
+    game.click(race_screen::kStart);
     EXPECT_EQ(host.waits[0], 2200);
     EXPECT_EQ(host.waits[40], 2200);
     EXPECT_EQ(host.waits[41], 200);
@@ -181,17 +191,17 @@ TEST_F(RaceWeekend, SliderChangesTheVeryNextWait) {
 TEST_F(RaceWeekend, OrdersAndThePointsWindowDuringTheRace) {
     int levelAfterOrder = 0;
     host.duringWait[lapWait(10, 5)] = [&] {
-        EXPECT_TRUE(game.click(kRaceForm, "Command3"));
-        EXPECT_TRUE(game.click(kRaceForm, "Command19"));
-        EXPECT_TRUE(game.click(kRaceForm, "Command19"));
+        EXPECT_TRUE(game.click(race_screen::kPaceUp[0]));
+        EXPECT_TRUE(game.click(race_screen::kPitIn[0]));
+        EXPECT_TRUE(game.click(race_screen::kPitIn[0]));
         levelAfterOrder = game.driver(0).paceLevel;
     };
     std::vector<std::string> pointsLines;
     host.duringWait[lapWait(3, 0)] = [&] {
-        EXPECT_TRUE(game.click(kRaceForm, "Command8"));
-        pointsLines = game.screens.points.get("List2").items;
+        EXPECT_TRUE(game.click(race_screen::kPoints));
+        pointsLines = game.screens.points.get(points_screen::kDriversList).items;
     };
-    game.click(kRaceForm, "Command2");
+    game.click(race_screen::kStart);
     EXPECT_EQ(levelAfterOrder, 3);
     EXPECT_EQ(game.driver(0).paceLevel, 3); // the order stays with the driver
     ASSERT_EQ(game.race.carState[0], 0) << "this seed keeps the first car running";
@@ -199,18 +209,18 @@ TEST_F(RaceWeekend, OrdersAndThePointsWindowDuringTheRace) {
     EXPECT_EQ(game.screens.points.top(), 500);
     EXPECT_EQ(game.screens.points.left(), 700);
     ASSERT_EQ(pointsLines.size(), 30u);
-    EXPECT_EQ(game.screens.race.get("List100").items.size(), 58u);
+    EXPECT_EQ(game.screens.race.get(race_screen::kLapList[0]).items.size(), 58u);
 }
 
 TEST_F(RaceWeekend, ASecondWeekendStartsFromAFreshWindow) {
-    game.click(kRaceForm, "Command2");
+    game.click(race_screen::kStart);
     const size_t firstWeekend = host.waits.size();
     game.state.round = 1; // 56 laps
     game.showForm(kRaceForm);
-    EXPECT_TRUE(game.screens.race.enabled("Command2"));
-    EXPECT_TRUE(game.screens.race.get("List100").items.empty());
+    EXPECT_TRUE(game.screens.race.enabled(race_screen::kStart));
+    EXPECT_TRUE(game.screens.race.get(race_screen::kLapList[0]).items.empty());
     EXPECT_EQ(game.screens.race.caption(), "     VeloraGrand Prix Rd.2 in マレーシア");
-    ASSERT_TRUE(game.click(kRaceForm, "Command2"));
+    ASSERT_TRUE(game.click(race_screen::kStart));
     EXPECT_EQ(host.waits.size() - firstWeekend, kFirstLapWait + 20 * 56 + 1);
     EXPECT_EQ(game.race.lapNo, 56);
     EXPECT_EQ(game.race.courseNo, 1);

@@ -5,6 +5,7 @@
 #include "presentation/race/Commentary.h"
 #include "presentation/race/RadioLines.h"
 #include "presentation/race/WatchedRace.h"
+#include "presentation/screens/RaceScreenControls.h"
 
 namespace velora::test {
 namespace {
@@ -142,8 +143,8 @@ protected:
     // Presents the rank and returns the second driver's radio line heard during its wait.
     std::string present(int rank) {
         host.duringWait[host.waits.size()] = [this] {
-            commentary.push_back(game.screens.race.text("Label13"));
-            radio1.push_back(game.screens.race.text("Label5(1)"));
+            commentary.push_back(game.screens.race.text(race_screen::kCommentary));
+            radio1.push_back(game.screens.race.text(race_screen::kRadio[1]));
         };
         placeCar(WatchedRace(game).run(), rank);
         return radio1.empty() ? "" : radio1.back();
@@ -179,7 +180,7 @@ TEST_F(RaceWordsOnTrack, LeaderNamesTheCarHeTookTheLeadFrom) {
 TEST_F(RaceWordsOnTrack, PersonalBestAndCourseRecord) {
     game.race.prevTotal[1] = 610000 - 79000; // 79 s: a personal best
     EXPECT_EQ(present(1), "今日一番のラップだった！");
-    EXPECT_EQ(game.screens.race.text("Label400"), "06 LAP   01:19:000");
+    EXPECT_EQ(game.screens.race.text(race_screen::kBestLap[1]), "06 LAP   01:19:000");
     EXPECT_EQ(game.race.bestLap2, 79000);
 
     SetUp();
@@ -192,8 +193,8 @@ TEST_F(RaceWordsOnTrack, PersonalBestAndCourseRecord) {
     EXPECT_EQ(c.recordTeam, "FERRY");
     EXPECT_EQ(c.recordEngine, "HANDA");
     EXPECT_EQ(c.recordSeason, "1");
-    EXPECT_EQ(game.screens.race.text("Label14"), "ロドリゴ");
-    EXPECT_EQ(game.screens.race.text("Label15"), "00h01:09:000");
+    EXPECT_EQ(game.screens.race.text(race_screen::kRecordDriver), "ロドリゴ");
+    EXPECT_EQ(game.screens.race.text(race_screen::kRecordTime), "00h01:09:000");
 
     // Later codes replace earlier ones: a record that is also a personal best, then
     // a record set while close behind the car ahead.
@@ -238,8 +239,8 @@ TEST_F(RaceWordsOnTrack, StoppedCarsKeepTheLineAndOnlyThePlayersDriverSpeaks) {
         SCOPED_TRACE(c.what);
         SetUp();
         game.race.pittedNow[c.rank] = 1;
-        game.screens.race.setText(ControlName{"Label13"}, "earlier line");
-        game.screens.race.setText(ControlName{"Label5(1)"}, "before");
+        game.screens.race.setText(race_screen::kCommentary, "earlier line");
+        game.screens.race.setText(race_screen::kRadio[1], "before");
         queueDraw(game, c.draw);
         queueDraw(game, 0.75f);
         present(c.rank);

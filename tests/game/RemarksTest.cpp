@@ -2,6 +2,7 @@
 #include "SeasonWorld.h"
 
 #include "presentation/management/Remarks.h"
+#include "presentation/screens/MainScreenControls.h"
 
 namespace velora::test {
 namespace {
@@ -56,9 +57,9 @@ TEST_F(Remarks, EachSeatSpeaksByShareAndForm) {
         firstDriverOpinion(game);
         secondDriverOpinion(game);
         testDriverOpinion(game);
-        EXPECT_EQ(said("Label5(3)"), c.first);
-        EXPECT_EQ(said("Label5(1)"), c.second);
-        EXPECT_EQ(said("Label5(4)"), c.test);
+        EXPECT_EQ(said(main_screen::kFirstDriverSpeech), c.first);
+        EXPECT_EQ(said(main_screen::kSecondDriverSpeech), c.second);
+        EXPECT_EQ(said(main_screen::kTestDriverSpeech), c.test);
     }
 }
 
@@ -69,7 +70,8 @@ TEST_F(Remarks, TheRemarkIsAboutThePersonNowInTheSeat) {
     exchangeDriversKeepingSeats(game, 22, 25);
     ASSERT_EQ(game.driver(22).driverNo, 25);
     testDriverOpinion(game);
-    EXPECT_EQ(said("Label5(4)"), "なぜ僕がテストドライバー扱いなんだ！僕はこのチームを出たい。");
+    EXPECT_EQ(said(main_screen::kTestDriverSpeech),
+              "なぜ僕がテストドライバー扱いなんだ！僕はこのチームを出たい。");
 }
 
 TEST_F(Remarks, AnExchangeMovesThePeopleButNotTheSeats) {
@@ -134,9 +136,10 @@ TEST_F(Remarks, ShuffleOfTestDriversWithGivenDraws) {
             EXPECT_EQ(game.mainVars.contracted[20 + i], 20 + i == 22 ? 1 : 0) << "entry " << 20 + i;
         }
         EXPECT_EQ(game.mainVars.contracted[5], 1) << "race drivers' flags are left alone";
-        EXPECT_EQ(said("Label5(4)"), c.remark);
-        EXPECT_EQ(said("Label3(0)"), game.driver(22).name);
-        EXPECT_EQ(game.screens.main.get("Image4(3)").picture, game.driverPicture(22));
+        EXPECT_EQ(said(main_screen::kTestDriverSpeech), c.remark);
+        EXPECT_EQ(said(main_screen::kTestDriverName), game.driver(22).name);
+        EXPECT_EQ(game.screens.main.get(main_screen::kTestDriverPicture).picture,
+                  game.driverPicture(22));
     }
 }
 

@@ -4,6 +4,7 @@
 #include "SaveLines.h"
 #include "SavePlay.h"
 #include "presentation/management/SaveFile.h"
+#include "presentation/screens/MainScreenControls.h"
 
 #include <gtest/gtest.h>
 
@@ -120,7 +121,7 @@ void checkEditedFiles(const std::string& saveName, int presses, int races) {
         const test::PlayOnResult result = test::loadAndPlayOn(game, bytes, presses, races);
         if (f.refusedLine != kPlays) {
             EXPECT_FALSE(result.loaded);
-            EXPECT_EQ(game.screens.main.text("Label5(0)"),
+            EXPECT_EQ(game.screens.main.text(main_screen::kSecretarySpeech),
                       "セーブデータの" + std::to_string(f.refusedLine) +
                           "行目が壊れています。ロードを中止しました。");
             continue;

@@ -6,6 +6,8 @@
 #include "data/SaveCodec.h"
 #include "engine/World.h"
 #include "presentation/management/MainScreen.h"
+#include "presentation/screens/MainScreenControls.h"
+#include "presentation/screens/SettingsControls.h"
 
 #include <gtest/gtest.h>
 
@@ -60,7 +62,7 @@ protected:
         g.tables.courses[6].recordSeason = "2";
     }
     std::vector<std::string> savedLines(const Game& g) { return saveFileLines(g.tables, g.state); }
-    const std::string& secretary() { return game.screens.main.text("Label5(0)"); }
+    const std::string& secretary() { return game.screens.main.text(main_screen::kSecretarySpeech); }
 };
 
 TEST_F(SaveFileTest, AWholeGameSurvivesSaveAndLoad) {
@@ -205,7 +207,7 @@ TEST_F(SaveFileTest, ADamagedFileChangesNothingAndTheSecretarySaysWhy) {
         createWorld(game);
         game.state.money = 300;
         game.driver(5).name = "before";
-        game.screens.main.setText(ControlName{"Label5(0)"}, "");
+        game.screens.main.setText(main_screen::kSecretarySpeech, "");
         const std::vector<std::string> before = savedLines(game);
         folder.write("data.if1", f.bytes);
         EXPECT_FALSE(loadGame(game));
@@ -313,7 +315,7 @@ TEST_F(SaveFileTest, AFailedSaveKeepsTheLastGoodOneAndSaysSo) {
 
     // A name that cannot be one line of Shift-JIS stops the save before the disk.
     game.team(7).name = "TO\nNODA";
-    game.screens.main.setText(ControlName{"Label5(0)"}, "");
+    game.screens.main.setText(main_screen::kSecretarySpeech, "");
     EXPECT_FALSE(saveGame(game));
     EXPECT_EQ(secretary(), "セーブできない文字を含む名前があるため、セーブできませんでした。");
     EXPECT_EQ(folder.read("data.if1"), lastGood);
@@ -355,33 +357,33 @@ TEST_F(RefreshTest, TheMainScreenShowsTheLoadedTeamAndRound) {
     const ScreenModel& s = game.screens.main;
     const TeamRecord& t = game.team(4);
     const struct {
-        const char* control;
+        MainControl control;
         std::string text;
     } labels[] = {
-        {"Label8", t.name},
-        {"Label3(1)", t.name},
-        {"Label9", "HANDA"},
-        {"Label3(2)", "HANDA"},
-        {"Label11", "ミッシェル"},
-        {"Label3(3)", "ミッシェル"},
-        {"Label3(20)", game.driver(8).name},
-        {"Label3(21)", game.driver(9).name},
-        {"Label3(0)", game.driver(30).name},
-        {"Label6", "-250 i"},
-        {"Label10", "3年目"},
-        {"Label2", "  Rd.12ドイツGP"},
-        {"Label5(0)", "それでは前回セーブされたところから始めます。"},
+        {main_screen::kTeamHeader, t.name},
+        {main_screen::kTeamName, t.name},
+        {main_screen::kEngineHeader, "HANDA"},
+        {main_screen::kEngineName, "HANDA"},
+        {main_screen::kTyreHeader, "ミッシェル"},
+        {main_screen::kTyreName, "ミッシェル"},
+        {main_screen::kFirstDriverName, game.driver(8).name},
+        {main_screen::kSecondDriverName, game.driver(9).name},
+        {main_screen::kTestDriverName, game.driver(30).name},
+        {main_screen::kMoney, "-250 i"},
+        {main_screen::kSeasonHeader, "3年目"},
+        {main_screen::kRoundTitle, "  Rd.12ドイツGP"},
+        {main_screen::kSecretarySpeech, "それでは前回セーブされたところから始めます。"},
     };
     for (const auto& l : labels)
         EXPECT_EQ(s.text(l.control), l.text) << l.control;
     const std::string pic = folder.path() + "/pic/";
-    EXPECT_EQ(s.get("Image2(0)").picture, pic + "i4.jpg");
-    EXPECT_EQ(s.get("Image4(0)").picture, pic + "8.gif");
-    EXPECT_EQ(s.get("Image4(1)").picture, pic + "9.gif");
-    EXPECT_EQ(s.get("Image1(12)").picture, pic + "hisyo.gif");
-    EXPECT_EQ(s.get("Image3").picture, pic + "f11.gif");
-    EXPECT_EQ(s.get("Slider1").value, -7);
-    EXPECT_EQ(game.screens.settings.get("Slider1").value, 4);
+    EXPECT_EQ(s.get(main_screen::kTeamPicture).picture, pic + "i4.jpg");
+    EXPECT_EQ(s.get(main_screen::kFirstDriverPicture).picture, pic + "8.gif");
+    EXPECT_EQ(s.get(main_screen::kSecondDriverPicture).picture, pic + "9.gif");
+    EXPECT_EQ(s.get(main_screen::kSecretaryPicture).picture, pic + "hisyo.gif");
+    EXPECT_EQ(s.get(main_screen::kCoursePicture).picture, pic + "f11.gif");
+    EXPECT_EQ(s.get(main_screen::kSetupSlider).value, -7);
+    EXPECT_EQ(game.screens.settings.get(settings_screen::kGameSpeed).value, 4);
 }
 
 TEST_F(RefreshTest, TheCourseTextShowsTheRecordFromTheSecondSeasonOn) {
@@ -401,7 +403,7 @@ TEST_F(RefreshTest, TheCourseTextShowsTheRecordFromTheSecondSeasonOn) {
         SCOPED_TRACE(c.season);
         game.state.season = static_cast<int16_t>(c.season);
         refreshMainScreen(game);
-        EXPECT_EQ(game.screens.main.text("Label1"), c.text);
+        EXPECT_EQ(game.screens.main.text(main_screen::kCourseText), c.text);
     }
 }
 

@@ -7,6 +7,9 @@
 #include "presentation/Game.h"
 #include "presentation/management/MainScreen.h"
 #include "presentation/management/SaveFile.h"
+#include "presentation/screens/MainScreenControls.h"
+#include "presentation/screens/RaceScreenControls.h"
+#include "presentation/screens/SettingsControls.h"
 #include "presentation/screens/StartUp.h"
 
 #include <string>
@@ -40,19 +43,19 @@ struct PlayOnResult {
 inline PlayOnResult loadAndPlayOn(Game& game, std::string_view bytes, int presses, int races) {
     startUp(game, "");
     PlayOnResult result;
-    game.click(kMainForm, "Command20"); // the settings window, where Load is
+    game.click(main_screen::kSettings); // the settings window, where Load is
     result.loaded = loadGameFromBytes(game, bytes);
     if (result.loaded)
         refreshMainScreen(game);
-    game.click(kSettingsForm, "Command12");
+    game.click(settings_screen::kClose);
     if (!result.loaded)
         return result;
     for (int i = 0; i < presses; ++i) {
         if (game.screens.race.shown()) {
-            if (result.racesRun == races || !game.click(kRaceForm, "Command2"))
+            if (result.racesRun == races || !game.click(race_screen::kStart))
                 break;
             ++result.racesRun;
-        } else if (!game.click(kMainForm, "Command23")) {
+        } else if (!game.click(main_screen::kConfirm)) {
             break;
         }
     }

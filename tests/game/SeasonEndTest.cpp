@@ -1,5 +1,6 @@
 // Steps 200 to 228 and 300 to 999: final rankings, the call, the sponsor and the regulations.
 #include "SeasonWorld.h"
+#include "presentation/screens/MainScreenControls.h"
 
 namespace velora::test {
 namespace {
@@ -56,7 +57,8 @@ TEST_F(SeasonEnd, FinalRankingBandsOfDriverAndTeam) {
         else // the nearest team ahead is the one with the fewest points among them
             EXPECT_EQ(line(), "来シーズンは、打倒、T" + numberText(rivalTeams[c.ahead - 1]) +
                                   "に向けて頑張っていきましょう！<次へ>");
-        for (const char* b : {"Command10", "Command18", "Combo2", "Combo1"})
+        for (MainControl b : {main_screen::kOlderSeason, main_screen::kNewerSeason,
+                              main_screen::kDriverRecord, main_screen::kTeamRecord})
             EXPECT_TRUE(enabled(b)) << b;
         EXPECT_EQ(game.state.dialogueStep, 216);
     }
@@ -162,9 +164,9 @@ TEST_F(SeasonEnd, TheSponsorAgreesOneTimeInFiveAndTheBalanceStays) {
         game.random.queueDraws({draw});
         pressOn();
         EXPECT_EQ(line(), "やりました！もう１シーズン様子を見てくださるとのことですね。<次へ>");
-        EXPECT_EQ(said("Label5(3)"), "よっし！チーフ見ててください。");
-        EXPECT_EQ(said("Label5(1)"), "来シーズンで挽回するぞ！");
-        EXPECT_EQ(said("Label5(4)"), "俺がチームを引っ張るようになってやる。");
+        EXPECT_EQ(said(main_screen::kFirstDriverSpeech), "よっし！チーフ見ててください。");
+        EXPECT_EQ(said(main_screen::kSecondDriverSpeech), "来シーズンで挽回するぞ！");
+        EXPECT_EQ(said(main_screen::kTestDriverSpeech), "俺がチームを引っ張るようになってやる。");
         EXPECT_EQ(game.state.money, -40);
         EXPECT_EQ(game.state.dialogueStep, 232);
     }
@@ -181,9 +183,9 @@ TEST_F(SeasonEnd, ThreeMoreTriesThenFarewell) {
         game.random.queueDraws({0.25f}); // r = 2: refused
         pressOn();
         EXPECT_EQ(line(), "そうですか・・・。やはりだめですか・・・。<次へ>");
-        EXPECT_EQ(said("Label5(3)"), "まじかよ！");
-        EXPECT_EQ(said("Label5(1)"), "・・・・。");
-        EXPECT_EQ(said("Label5(4)"), "またチーム探しか・・・。");
+        EXPECT_EQ(said(main_screen::kFirstDriverSpeech), "まじかよ！");
+        EXPECT_EQ(said(main_screen::kSecondDriverSpeech), "・・・・。");
+        EXPECT_EQ(said(main_screen::kTestDriverSpeech), "またチーム探しか・・・。");
         EXPECT_EQ(game.state.dialogueStep, 320);
         pressOn();
         host.answers = {false};

@@ -1,5 +1,6 @@
 // A whole winter: from the last race's report to the next season's opening, press by press.
 #include "SeasonWorld.h"
+#include "presentation/screens/MainScreenControls.h"
 
 #include <vector>
 
@@ -13,7 +14,7 @@ struct WholeWinter : SeasonWorld {
     WholeWinter() {
         game.screens.main.addObserver(
             [this](const ScreenModel& s, const std::string& c, Change ch) {
-                if (c == "Label5(0)" && ch == Change::Text)
+                if (c == main_screen::kSecretarySpeech.id && ch == Change::Text)
                     lines.push_back(s.text(c));
             });
     }
@@ -61,7 +62,7 @@ TEST_F(WholeWinter, FromTheLastRaceToTheNextOpening) {
     EXPECT_TRUE(saw("来シーズンは、打倒、T6に向けて頑張っていきましょう！<次へ>"));
     EXPECT_EQ(lines.back(), "ライバルチームに負けていられないですね。<次へ>");
     EXPECT_EQ(host.waits, std::vector<long>(9, 2000)) << "only the rivals' supplier lines pause";
-    EXPECT_TRUE(enabled("Command23"));
+    EXPECT_TRUE(enabled(main_screen::kConfirm));
 }
 
 TEST_F(WholeWinter, ADebtEndsTheGameWhenTheSponsorNeverAgrees) {

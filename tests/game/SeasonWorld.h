@@ -4,6 +4,7 @@
 #include "FakeHost.h"
 #include "data/Basic.h"
 #include "presentation/Game.h"
+#include "presentation/screens/MainScreenControls.h"
 #include "presentation/steps/StepCalendar.h"
 
 #include <gtest/gtest.h>
@@ -52,9 +53,11 @@ struct SeasonWorld : ::testing::Test {
         game.state.money = 100;
     }
 
-    const std::string& line() const { return game.screens.main.text("Label5(0)"); }
-    const std::string& said(const char* label) const { return game.screens.main.text(label); }
-    bool enabled(const char* control) const { return game.screens.main.enabled(control); }
+    const std::string& line() const {
+        return game.screens.main.text(main_screen::kSecretarySpeech);
+    }
+    const std::string& said(MainControl label) const { return game.screens.main.text(label); }
+    bool enabled(MainControl control) const { return game.screens.main.enabled(control); }
     TeamRecord& player() { return game.playerTeam(); }
 
     // One press of the confirm button at the given step, the game placed there as a

@@ -5,6 +5,8 @@
 #include "engine/World.h"
 #include "presentation/management/MainScreen.h"
 #include "presentation/management/SaveFile.h"
+#include "presentation/screens/MainScreenControls.h"
+#include "presentation/screens/SettingsControls.h"
 
 #include <gtest/gtest.h>
 
@@ -22,13 +24,13 @@ protected:
         createWorld(game);
         game.showForm(kMainForm);
     }
-    void openFromSettingsButton() { ASSERT_TRUE(game.click(kMainForm, "Command20")); }
+    void openFromSettingsButton() { ASSERT_TRUE(game.click(main_screen::kSettings)); }
     void openFromSavePrompt() {
         host.answers.push_back(true);
         askToSave(game);
     }
     ScreenModel& settings() { return game.screens.settings; }
-    bool press(const char* control) { return game.click(kSettingsForm, control); }
+    bool press(SettingsControl control) { return game.click(control); }
 };
 
 TEST_F(SettingsWindowTest, PickersStartAtTheirEndAndWrapAround) {
@@ -38,28 +40,39 @@ TEST_F(SettingsWindowTest, PickersStartAtTheirEndAndWrapAround) {
     auto tyreName = [&](int i) { return game.tables.tyres[i].name; };
     const struct {
         const char* name;
-        const char* textBox;
-        std::vector<const char*> presses;
+        SettingsControl textBox;
+        std::vector<SettingsControl> presses;
         std::vector<int> shown;
         std::function<std::string(int)> entry;
     } cases[] = {
         {"driver, back first",
-         "Text2",
-         {"Command10", "Command10", "Command9", "Command9"},
+         settings_screen::kDriverNameBox,
+         {settings_screen::kDriverPrevious, settings_screen::kDriverPrevious,
+          settings_screen::kDriverNext, settings_screen::kDriverNext},
          {29, 28, 29, 0},
          driverName},
         {"driver, forward first",
-         "Text2",
-         {"Command9", "Command9", "Command10", "Command10"},
+         settings_screen::kDriverNameBox,
+         {settings_screen::kDriverNext, settings_screen::kDriverNext,
+          settings_screen::kDriverPrevious, settings_screen::kDriverPrevious},
          {0, 1, 0, 29},
          driverName},
-        {"team", "Text1", {"Command8", "Command5", "Command5", "Command8"}, {9, 0, 1, 0}, teamName},
+        {"team",
+         settings_screen::kTeamNameBox,
+         {settings_screen::kTeamPrevious, settings_screen::kTeamNext, settings_screen::kTeamNext,
+          settings_screen::kTeamPrevious},
+         {9, 0, 1, 0},
+         teamName},
         {"engine",
-         "Text3",
-         std::vector<const char*>(13, "Command11"),
+         settings_screen::kEngineNameBox,
+         std::vector<SettingsControl>(13, settings_screen::kEngineNext),
          {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 0},
          engineName},
-        {"tyre", "Text4", std::vector<const char*>(5, "Command6"), {0, 1, 2, 3, 0}, tyreName},
+        {"tyre",
+         settings_screen::kTyreNameBox,
+         std::vector<SettingsControl>(5, settings_screen::kTyreNext),
+         {0, 1, 2, 3, 0},
+         tyreName},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -74,33 +87,33 @@ TEST_F(SettingsWindowTest, PickersStartAtTheirEndAndWrapAround) {
 
 TEST_F(SettingsWindowTest, EveryOpeningShowsTheWindowsOwnWords) {
     const struct {
-        const char* control;
+        SettingsControl control;
         const char* text;
     } words[] = {
-        {"Label21", "チーム名"},
-        {"Label22(0)", "ドライバー名"},
-        {"Label22(1)", "エンジン名"},
-        {"Label22(2)", "タイヤ名"},
-        {"Command8", "<<"},
-        {"Command5", ">>"},
-        {"Command10", "<<"},
-        {"Command9", ">>"},
-        {"Command11", ">>"},
-        {"Command6", ">>"},
-        {"Command3", "変更"},
-        {"Command13", "変更"},
-        {"Command14", "変更"},
-        {"Command15", "変更"},
-        {"Text1", "名称変更可能です。"},
-        {"Text2", "名称変更可能です。"},
-        {"Text3", "名称変更可能です。"},
-        {"Text4", "名称変更可能です。"},
-        {"Label2", "おそい"},
-        {"Label1", "はやい"},
-        {"Command1", "セーブ"},
-        {"Command2", "ロード"},
-        {"Command12", "閉じる"},
-        {"Command7", "終了"},
+        {settings_screen::kTeamHeading, "チーム名"},
+        {settings_screen::kDriverHeading, "ドライバー名"},
+        {settings_screen::kEngineHeading, "エンジン名"},
+        {settings_screen::kTyreHeading, "タイヤ名"},
+        {settings_screen::kTeamPrevious, "<<"},
+        {settings_screen::kTeamNext, ">>"},
+        {settings_screen::kDriverPrevious, "<<"},
+        {settings_screen::kDriverNext, ">>"},
+        {settings_screen::kEngineNext, ">>"},
+        {settings_screen::kTyreNext, ">>"},
+        {settings_screen::kRenameTeamButton, "変更"},
+        {settings_screen::kRenameDriverButton, "変更"},
+        {settings_screen::kRenameEngineButton, "変更"},
+        {settings_screen::kRenameTyreButton, "変更"},
+        {settings_screen::kTeamNameBox, "名称変更可能です。"},
+        {settings_screen::kDriverNameBox, "名称変更可能です。"},
+        {settings_screen::kEngineNameBox, "名称変更可能です。"},
+        {settings_screen::kTyreNameBox, "名称変更可能です。"},
+        {settings_screen::kSlowLabel, "おそい"},
+        {settings_screen::kFastLabel, "はやい"},
+        {settings_screen::kSave, "セーブ"},
+        {settings_screen::kLoad, "ロード"},
+        {settings_screen::kClose, "閉じる"},
+        {settings_screen::kQuit, "終了"},
     };
     // The second opening follows one in which every box was picked into.
     for (int opening : {1, 2}) {
@@ -109,52 +122,58 @@ TEST_F(SettingsWindowTest, EveryOpeningShowsTheWindowsOwnWords) {
         EXPECT_EQ(settings().caption(), "設定");
         for (const auto& w : words)
             EXPECT_EQ(settings().text(w.control), w.text) << w.control;
-        EXPECT_EQ(settings().get("Slider1").minimum, -5);
-        EXPECT_EQ(settings().get("Slider1").maximum, 5);
-        for (const char* picker : {"Command5", "Command9", "Command11", "Command6"})
+        EXPECT_EQ(settings().get(settings_screen::kGameSpeed).minimum, -5);
+        EXPECT_EQ(settings().get(settings_screen::kGameSpeed).maximum, 5);
+        for (SettingsControl picker : {settings_screen::kTeamNext, settings_screen::kDriverNext,
+                                       settings_screen::kEngineNext, settings_screen::kTyreNext})
             press(picker);
-        press("Command12");
+        press(settings_screen::kClose);
     }
 }
 
 TEST_F(SettingsWindowTest, EveryOpeningStartsThePickersAfresh) {
     openFromSettingsButton();
-    press("Command9");
-    press("Command9");
-    ASSERT_TRUE(press("Command12"));
+    press(settings_screen::kDriverNext);
+    press(settings_screen::kDriverNext);
+    ASSERT_TRUE(press(settings_screen::kClose));
     EXPECT_FALSE(settings().shown());
     openFromSettingsButton();
-    press("Command9");
-    EXPECT_EQ(settings().text("Text2"), game.driver(0).name);
+    press(settings_screen::kDriverNext);
+    EXPECT_EQ(settings().text(settings_screen::kDriverNameBox), game.driver(0).name);
 }
 
 TEST_F(SettingsWindowTest, RenamingWritesTheNameAtTheCursorAndRefreshesTheMainScreen) {
     game.state.playerTeam = 0;
     openFromSettingsButton();
     // Before any pick the cursor is on entry 0, and the box holds its first text.
-    ASSERT_TRUE(press("Command3"));
+    ASSERT_TRUE(press(settings_screen::kRenameTeamButton));
     EXPECT_EQ(game.team(0).name, "名称変更可能です。");
-    EXPECT_EQ(game.screens.main.text("Label8"), "名称変更可能です。");
-    EXPECT_EQ(game.screens.main.text("Label5(0)"), "それでは前回セーブされたところから始めます。");
+    EXPECT_EQ(game.screens.main.text(main_screen::kTeamHeader), "名称変更可能です。");
+    EXPECT_EQ(game.screens.main.text(main_screen::kSecretarySpeech),
+              "それでは前回セーブされたところから始めます。");
 
     const struct {
-        const char* picker;
+        SettingsControl picker;
         int presses;
-        const char* textBox;
-        const char* apply;
+        SettingsControl textBox;
+        SettingsControl apply;
         std::function<std::string()> renamed;
     } groups[] = {
-        {"Command10", 2, "Text2", "Command13", [&] { return game.driver(28).name; }},
-        {"Command11", 3, "Text3", "Command14", [&] { return game.tables.engines[2].name; }},
-        {"Command6", 4, "Text4", "Command15", [&] { return game.tables.tyres[3].name; }},
-        {"Command5", 1, "Text1", "Command3", [&] { return game.team(0).name; }},
+        {settings_screen::kDriverPrevious, 2, settings_screen::kDriverNameBox,
+         settings_screen::kRenameDriverButton, [&] { return game.driver(28).name; }},
+        {settings_screen::kEngineNext, 3, settings_screen::kEngineNameBox,
+         settings_screen::kRenameEngineButton, [&] { return game.tables.engines[2].name; }},
+        {settings_screen::kTyreNext, 4, settings_screen::kTyreNameBox,
+         settings_screen::kRenameTyreButton, [&] { return game.tables.tyres[3].name; }},
+        {settings_screen::kTeamNext, 1, settings_screen::kTeamNameBox,
+         settings_screen::kRenameTeamButton, [&] { return game.team(0).name; }},
     };
     for (const auto& g : groups) {
         SCOPED_TRACE(g.apply);
         for (int i = 0; i < g.presses; ++i)
             press(g.picker);
         for (const std::string name : {"新しい名前, \"x\"", ""}) {
-            ASSERT_TRUE(game.type(kSettingsForm, g.textBox, name));
+            ASSERT_TRUE(game.type(g.textBox, name));
             ASSERT_TRUE(press(g.apply));
             EXPECT_EQ(g.renamed(), name);
         }
@@ -163,23 +182,23 @@ TEST_F(SettingsWindowTest, RenamingWritesTheNameAtTheCursorAndRefreshesTheMainSc
 
 TEST_F(SettingsWindowTest, ANameThatCannotBeSavedIsRefused) {
     openFromSettingsButton();
-    press("Command9"); // driver 0
+    press(settings_screen::kDriverNext); // driver 0
     const std::string before = game.driver(0).name;
     for (const std::string bad : {"A\nB", "A\r\nB", "\xF0\x9F\x8F\x81"}) {
         SCOPED_TRACE(bad);
-        game.screens.main.setText(ControlName{"Label5(0)"}, "");
-        game.type(kSettingsForm, "Text2", bad);
-        ASSERT_TRUE(press("Command13"));
+        game.screens.main.setText(main_screen::kSecretarySpeech, "");
+        game.type(settings_screen::kDriverNameBox, bad);
+        ASSERT_TRUE(press(settings_screen::kRenameDriverButton));
         EXPECT_EQ(game.driver(0).name, before);
         EXPECT_EQ(
-            game.screens.main.text("Label5(0)"),
+            game.screens.main.text(main_screen::kSecretarySpeech),
             "その名前にはセーブできない文字（改行や一部の記号など）が含まれています。名前は変更しませんでした。");
     }
 }
 
 TEST_F(SettingsWindowTest, ANameIsTakenAsItWillReadBackFromTheSaveFile) {
     openFromSettingsButton();
-    press("Command9"); // driver 0
+    press(settings_screen::kDriverNext); // driver 0
     const struct {
         const char* typed;
         const char* kept;
@@ -191,10 +210,10 @@ TEST_F(SettingsWindowTest, ANameIsTakenAsItWillReadBackFromTheSaveFile) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
-        game.type(kSettingsForm, "Text2", c.typed);
-        ASSERT_TRUE(press("Command13"));
+        game.type(settings_screen::kDriverNameBox, c.typed);
+        ASSERT_TRUE(press(settings_screen::kRenameDriverButton));
         EXPECT_EQ(game.driver(0).name, c.kept);
-        EXPECT_EQ(settings().text("Text2"), c.kept);
+        EXPECT_EQ(settings().text(settings_screen::kDriverNameBox), c.kept);
         // Saving and loading changes it no more.
         auto bytes = utf8ToCp932(game.driver(0).name);
         ASSERT_TRUE(bytes);
@@ -206,21 +225,21 @@ TEST_F(SettingsWindowTest, TheSpeedSliderSetsTheGameSpeedAtOnce) {
     game.unloadForm(kSettingsForm); // the main screen loaded it with the speed of its time
     game.state.gameSpeed = 3;
     openFromSettingsButton();
-    EXPECT_EQ(settings().get("Slider1").value, 3);
+    EXPECT_EQ(settings().get(settings_screen::kGameSpeed).value, 3);
     for (int v : {-5, 0, 5}) {
-        ASSERT_TRUE(game.slide(kSettingsForm, "Slider1", v));
+        ASSERT_TRUE(game.slide(settings_screen::kGameSpeed, v));
         EXPECT_EQ(game.state.gameSpeed, v);
     }
-    EXPECT_FALSE(game.slide(kSettingsForm, "Slider1", 6));
-    EXPECT_FALSE(game.slide(kSettingsForm, "Slider1", -6));
+    EXPECT_FALSE(game.slide(settings_screen::kGameSpeed, 6));
+    EXPECT_FALSE(game.slide(settings_screen::kGameSpeed, -6));
     EXPECT_EQ(game.state.gameSpeed, 5);
 }
 
 TEST_F(SettingsWindowTest, SaveIsEnabledOnlyThroughTheSavePrompt) {
     openFromSettingsButton();
-    EXPECT_FALSE(settings().enabled("Command1"));
-    EXPECT_FALSE(press("Command1"));
-    press("Command12");
+    EXPECT_FALSE(settings().enabled(settings_screen::kSave));
+    EXPECT_FALSE(press(settings_screen::kSave));
+    press(settings_screen::kClose);
 
     host.answers.push_back(false);
     askToSave(game);
@@ -229,17 +248,17 @@ TEST_F(SettingsWindowTest, SaveIsEnabledOnlyThroughTheSavePrompt) {
     openFromSavePrompt();
     EXPECT_EQ(host.questions.back(), "セーブしますか？");
     EXPECT_TRUE(settings().shown());
-    EXPECT_TRUE(settings().enabled("Command1"));
-    press("Command12");
+    EXPECT_TRUE(settings().enabled(settings_screen::kSave));
+    press(settings_screen::kClose);
 
     openFromSettingsButton();
-    EXPECT_FALSE(settings().enabled("Command1"));
+    EXPECT_FALSE(settings().enabled(settings_screen::kSave));
 }
 
 TEST_F(SettingsWindowTest, SavingWritesTheFileWaitsAndClosesTheWindow) {
     game.state.money = 1234;
     openFromSavePrompt();
-    ASSERT_TRUE(press("Command1"));
+    ASSERT_TRUE(press(settings_screen::kSave));
     EXPECT_TRUE(folder.exists("data.if1"));
     EXPECT_EQ(host.waits.back(), 100);
     EXPECT_FALSE(settings().shown());
@@ -248,18 +267,18 @@ TEST_F(SettingsWindowTest, SavingWritesTheFileWaitsAndClosesTheWindow) {
     game.state.saveFolder = folder.file("missing");
     host.waits.clear();
     openFromSavePrompt();
-    ASSERT_TRUE(press("Command1"));
+    ASSERT_TRUE(press(settings_screen::kSave));
     EXPECT_TRUE(settings().shown());
-    EXPECT_TRUE(settings().enabled("Command1"));
+    EXPECT_TRUE(settings().enabled(settings_screen::kSave));
     EXPECT_TRUE(host.waits.empty());
-    EXPECT_EQ(game.screens.main.text("Label5(0)"),
+    EXPECT_EQ(game.screens.main.text(main_screen::kSecretarySpeech),
               "セーブできませんでした。前回のセーブデータはそのまま残っています。");
 }
 
 TEST_F(SettingsWindowTest, LoadingRestoresTheGameAndKeepsTheWindowOpen) {
     openFromSettingsButton();
-    ASSERT_TRUE(press("Command2"));
-    EXPECT_EQ(game.screens.main.text("Label5(0)"),
+    ASSERT_TRUE(press(settings_screen::kLoad));
+    EXPECT_EQ(game.screens.main.text(main_screen::kSecretarySpeech),
               "セーブデータが見つかりません。ロードを中止しました。");
     EXPECT_EQ(game.state.money, 300);
 
@@ -273,26 +292,27 @@ TEST_F(SettingsWindowTest, LoadingRestoresTheGameAndKeepsTheWindowOpen) {
     game.state.gameSpeed = 2;
     game.state.dialogueStep = 0;
 
-    ASSERT_TRUE(press("Command2"));
+    ASSERT_TRUE(press(settings_screen::kLoad));
     EXPECT_TRUE(settings().shown());
     EXPECT_EQ(game.state.money, 410);
     EXPECT_EQ(game.state.dialogueStep, 155);
-    EXPECT_EQ(game.screens.main.text("Label8"), "JACKER");
-    EXPECT_EQ(game.screens.main.text("Label6"), "410 i");
-    EXPECT_EQ(game.screens.main.text("Label5(0)"), "それでは前回セーブされたところから始めます。");
-    EXPECT_EQ(settings().get("Slider1").value, -2);
+    EXPECT_EQ(game.screens.main.text(main_screen::kTeamHeader), "JACKER");
+    EXPECT_EQ(game.screens.main.text(main_screen::kMoney), "410 i");
+    EXPECT_EQ(game.screens.main.text(main_screen::kSecretarySpeech),
+              "それでは前回セーブされたところから始めます。");
+    EXPECT_EQ(settings().get(settings_screen::kGameSpeed).value, -2);
 }
 
 TEST_F(SettingsWindowTest, QuitAsksAndEndsOnlyOnYes) {
     openFromSettingsButton();
-    ASSERT_TRUE(press("Command7"));
+    ASSERT_TRUE(press(settings_screen::kQuit));
     EXPECT_EQ(host.questions.back(), "ゲームを終了いたします。よろしいですか？");
     EXPECT_FALSE(host.ended);
     EXPECT_TRUE(settings().shown());
     EXPECT_TRUE(game.screens.main.shown());
 
     host.answers.push_back(true);
-    ASSERT_TRUE(press("Command7"));
+    ASSERT_TRUE(press(settings_screen::kQuit));
     EXPECT_TRUE(host.ended);
     EXPECT_FALSE(game.isLoaded(kMainForm));
     EXPECT_FALSE(game.isLoaded(kSettingsForm));

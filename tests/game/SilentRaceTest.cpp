@@ -53,7 +53,7 @@ TEST_P(SilentRace, EndsAsTheWatchedRaceDoes) {
 
     host.game = &game;
     game.showForm(kRaceForm);
-    ASSERT_TRUE(game.click(kRaceForm, race_screen::kStart));
+    ASSERT_TRUE(game.click(race_screen::kStart));
     ASSERT_TRUE(host.atGoal.has_value());
     const GameWorld& watchedWorld = *host.atGoal;
     StillClock clock;

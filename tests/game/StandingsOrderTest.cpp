@@ -4,6 +4,7 @@
 #include "data/TextCollation.h"
 #include "engine/World.h"
 #include "presentation/management/Standings.h"
+#include "presentation/screens/MainScreenControls.h"
 
 #include <gtest/gtest.h>
 
@@ -70,7 +71,7 @@ TEST(SortedListOrder, DriversLevelOnPointsByReverseNameOrder) {
     for (int d = 0; d < kDrivers; ++d)
         game.driver(d).pointsHistory[0] = d < static_cast<int>(names.size()) ? 0 : 1;
     listDriverPoints(game, 0);
-    const auto& rows = game.screens.main.get("List1").items;
+    const auto& rows = game.screens.main.get(main_screen::kStandingsList).items;
     ASSERT_EQ(rows.size(), 30u);
     std::vector<std::string> levelOnZero(rows.end() - names.size(), rows.end());
     for (std::string& row : levelOnZero)
@@ -92,15 +93,15 @@ TEST(SortedListOrder, OpeningWorldConstructors) {
     Game game{host};
     createWorld(game);
     game.showForm(kMainForm);
-    ASSERT_TRUE(game.click(kMainForm, "Command28"));
-    EXPECT_EQ(game.screens.main.get("List1").items,
+    ASSERT_TRUE(game.click(main_screen::kConstructorsStandings));
+    EXPECT_EQ(game.screens.main.get(main_screen::kStandingsList).items,
               (std::vector<std::string>{"  0---WILLS・BWM", "  0---TONODA・TONODA",
                                         "  0---SOUTHBER・FERRY", "  0---RENO・RENO",
                                         "  0---MINOLDY・COWORTH", "  0---MACLANE・MERDES",
                                         "  0---JOUDAN・COWORTH", "  0---JACKER・COWORTH",
                                         "  0---FERRY・FERRY", "  0---BER・HANDA"}));
-    ASSERT_TRUE(game.click(kMainForm, "Command29"));
-    EXPECT_EQ(game.screens.main.get("List1").items.size(), 30u);
+    ASSERT_TRUE(game.click(main_screen::kDriversStandings));
+    EXPECT_EQ(game.screens.main.get(main_screen::kStandingsList).items.size(), 30u);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "FakeHost.h"
 #include "engine/season/SeasonEnd.h"
 #include "presentation/management/Standings.h"
+#include "presentation/screens/MainScreenControls.h"
 #include "presentation/steps/NextSeason.h"
 
 #include <gtest/gtest.h>
@@ -83,12 +84,12 @@ TEST_F(SeasonRolloverTest, EveryHistoryMovesOneSeasonBack) {
 TEST_F(SeasonRolloverTest, OpensTheNewSeasonOnScreen) {
     openNewSeason(game);
     EXPECT_EQ(game.state.season, 5);
-    EXPECT_EQ(screen.text("Label10"), "5年目");
+    EXPECT_EQ(screen.text(main_screen::kSeasonHeader), "5年目");
     EXPECT_EQ(game.state.money, 350);
-    EXPECT_EQ(screen.text("Label6"), "350 i");
+    EXPECT_EQ(screen.text(main_screen::kMoney), "350 i");
     EXPECT_EQ(game.state.round, 0);
-    EXPECT_EQ(screen.text("Label2"), "  Rd.1オーストラリアGP");
-    EXPECT_EQ(screen.get("Image3").picture, game.coursePicture(0));
+    EXPECT_EQ(screen.text(main_screen::kRoundTitle), "  Rd.1オーストラリアGP");
+    EXPECT_EQ(screen.get(main_screen::kCoursePicture).picture, game.coursePicture(0));
 }
 
 TEST_F(SeasonRolloverTest, LastSeasonShowsInTheConstructorsViewAfterwards) {
@@ -105,7 +106,7 @@ TEST_F(SeasonRolloverTest, LastSeasonShowsInTheConstructorsViewAfterwards) {
         EXPECT_EQ(game.team(t).pointsHistory[0], 0);
     }
     listConstructorPoints(game, 1);
-    const auto rows = game.screens.main.get("List1").items;
+    const auto rows = game.screens.main.get(main_screen::kStandingsList).items;
     ASSERT_EQ(rows.size(), 10u);
     EXPECT_EQ(rows.front(), " 90---T9・E9");
     EXPECT_EQ(rows.back(), "  0---T0・E0");

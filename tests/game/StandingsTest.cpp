@@ -2,6 +2,7 @@
 // pickers and the season-by-season records.
 #include "presentation/management/Standings.h"
 #include "FakeHost.h"
+#include "presentation/screens/MainScreenControls.h"
 
 #include <gtest/gtest.h>
 
@@ -34,11 +35,12 @@ protected:
             game.driver(d).teamHistory[1] = static_cast<int16_t>((d + 1) % kTeams);
         }
         game.showForm(kMainForm);
-        for (const char* c : {"Command10", "Command18", "Combo1", "Combo2"})
-            screen.setEnabled(ControlName{c}, true);
+        for (MainControl c : {main_screen::kOlderSeason, main_screen::kNewerSeason,
+                              main_screen::kTeamRecord, main_screen::kDriverRecord})
+            screen.setEnabled(c, true);
     }
 
-    std::vector<std::string> shown() const { return screen.get("List1").items; }
+    std::vector<std::string> shown() const { return screen.get(main_screen::kStandingsList).items; }
 };
 
 TEST_F(StandingsTest, RowFormats) {
@@ -73,7 +75,7 @@ TEST_F(StandingsTest, ConstructorsInDescendingTextOrder) {
     const int16_t points[kTeams] = {5, 12, 12, 100, 0, 9, 0, 45, 1000, 999};
     for (int t = 0; t < kTeams; ++t)
         game.team(t).pointsHistory[0] = points[t];
-    ASSERT_TRUE(game.click(kMainForm, "Command28"));
+    ASSERT_TRUE(game.click(main_screen::kConstructorsStandings));
     EXPECT_EQ(shown(), (std::vector<std::string>{
                            "999---MINOLDY・E9",
                            "1000---JOUDAN・E8",
@@ -86,8 +88,8 @@ TEST_F(StandingsTest, ConstructorsInDescendingTextOrder) {
                            "  0---JACKER・E6",
                            "  0---BER・E4",
                        }));
-    EXPECT_EQ(screen.get("List2").items.size(), 10u);
-    EXPECT_FALSE(screen.get("List2").visible);
+    EXPECT_EQ(screen.get(main_screen::kStandingsSorter).items.size(), 10u);
+    EXPECT_FALSE(screen.get(main_screen::kStandingsSorter).visible);
 }
 
 TEST_F(StandingsTest, DriversTableListsDriversZeroToTwentyNine) {
@@ -95,7 +97,7 @@ TEST_F(StandingsTest, DriversTableListsDriversZeroToTwentyNine) {
         game.driver(d).pointsHistory[0] = static_cast<int16_t>(d);
     game.driver(35).name = "NOT A DRIVER";
     game.driver(35).pointsHistory[0] = 500;
-    ASSERT_TRUE(game.click(kMainForm, "Command29"));
+    ASSERT_TRUE(game.click(main_screen::kDriversStandings));
     const auto rows = shown();
     ASSERT_EQ(rows.size(), 30u);
     EXPECT_EQ(rows.front(), " 29---D129  (MINOLDY・E9)");
@@ -105,15 +107,16 @@ TEST_F(StandingsTest, DriversTableListsDriversZeroToTwentyNine) {
 
 TEST_F(StandingsTest, StandingsButtonsResetTheRecordChoosers) {
     game.state.season = 3;
-    for (const char* button : {"Command28", "Command29"}) {
+    for (MainControl button :
+         {main_screen::kConstructorsStandings, main_screen::kDriversStandings}) {
         SCOPED_TRACE(button);
-        game.choose(kMainForm, "Combo1", 4);
-        ASSERT_EQ(screen.text("Combo1"), "BER");
-        game.click(kMainForm, button);
-        EXPECT_EQ(screen.text("Combo1"), "チーム");
-        EXPECT_EQ(screen.get("Combo1").listIndex, -1);
-        EXPECT_EQ(screen.text("Combo2"), "ドライバー");
-        EXPECT_EQ(shown().size(), button == std::string("Command28") ? 10u : 30u);
+        game.choose(main_screen::kTeamRecord, 4);
+        ASSERT_EQ(screen.text(main_screen::kTeamRecord), "BER");
+        game.click(button);
+        EXPECT_EQ(screen.text(main_screen::kTeamRecord), "チーム");
+        EXPECT_EQ(screen.get(main_screen::kTeamRecord).listIndex, -1);
+        EXPECT_EQ(screen.text(main_screen::kDriverRecord), "ドライバー");
+        EXPECT_EQ(shown().size(), button == main_screen::kConstructorsStandings ? 10u : 30u);
     }
 }
 
@@ -121,7 +124,7 @@ struct BrowseCase {
     const char* name;
     int season;
     int startAt;
-    const char* button;
+    MainControl button;
     int presses;
     int expected;
     const char* caption;
@@ -131,23 +134,24 @@ struct BrowseCase {
 // forward to this season. Both show the constructors' table of the season shown.
 TEST_F(StandingsTest, SeasonPickersStepWithinTheSeasonsKept) {
     const std::vector<BrowseCase> cases = {
-        {"first season: nothing older", 1, 0, "Command10", 1, 0, "今シーズン"},
-        {"third season, back twice", 3, 0, "Command10", 2, 2, "2シーズン前"},
-        {"third season, back three times", 3, 0, "Command10", 3, 2, "2シーズン前"},
-        {"season 25, thirty presses stop at 19", 25, 0, "Command10", 30, 19, "19シーズン前"},
-        {"forward from 19", 25, 19, "Command18", 1, 18, "18シーズン前"},
-        {"forward from 1 to this season", 25, 1, "Command18", 1, 0, "今シーズン"},
-        {"forward stays at this season", 25, 0, "Command18", 2, 0, "今シーズン"},
+        {"first season: nothing older", 1, 0, main_screen::kOlderSeason, 1, 0, "今シーズン"},
+        {"third season, back twice", 3, 0, main_screen::kOlderSeason, 2, 2, "2シーズン前"},
+        {"third season, back three times", 3, 0, main_screen::kOlderSeason, 3, 2, "2シーズン前"},
+        {"season 25, thirty presses stop at 19", 25, 0, main_screen::kOlderSeason, 30, 19,
+         "19シーズン前"},
+        {"forward from 19", 25, 19, main_screen::kNewerSeason, 1, 18, "18シーズン前"},
+        {"forward from 1 to this season", 25, 1, main_screen::kNewerSeason, 1, 0, "今シーズン"},
+        {"forward stays at this season", 25, 0, main_screen::kNewerSeason, 2, 0, "今シーズン"},
     };
     for (const BrowseCase& c : cases) {
         SCOPED_TRACE(c.name);
         game.state.season = static_cast<int16_t>(c.season);
         game.mainVars.viewedSeason = static_cast<int16_t>(c.startAt);
-        game.click(kMainForm, "Command29"); // the drivers' view is replaced
+        game.click(main_screen::kDriversStandings); // the drivers' view is replaced
         for (int i = 0; i < c.presses; ++i)
-            ASSERT_TRUE(game.click(kMainForm, c.button));
+            ASSERT_TRUE(game.click(c.button));
         EXPECT_EQ(game.mainVars.viewedSeason, c.expected);
-        EXPECT_EQ(screen.text("Frame4"), c.caption);
+        EXPECT_EQ(screen.text(main_screen::kStandingsFrame), c.caption);
         EXPECT_EQ(shown().size(), 10u);
         EXPECT_EQ(shown().back(), constructorRow(game, 4, c.expected)); // all on 0: BER last
     }
@@ -158,9 +162,9 @@ TEST_F(StandingsTest, SeasonShownInTheConstructorsView) {
     game.team(6).pointsHistory[1] = 30; // engine of last season: 11 − 6
     game.team(6).pointsHistory[0] = 2;
     game.team(1).pointsHistory[0] = 8;
-    game.click(kMainForm, "Command10");
+    game.click(main_screen::kOlderSeason);
     EXPECT_EQ(shown().front(), " 30---JACKER・E5");
-    game.click(kMainForm, "Command18");
+    game.click(main_screen::kNewerSeason);
     EXPECT_EQ(shown().front(), "  8---WILLS・E1");
 }
 
@@ -173,16 +177,16 @@ TEST_F(StandingsTest, RecordsListEveryEarlierSeasonUpToNineteen) {
         SCOPED_TRACE(c.season);
         game.state.season = static_cast<int16_t>(c.season);
         game.team(2).pointsHistory[1] = 17;
-        ASSERT_TRUE(game.choose(kMainForm, "Combo1", 2));
-        EXPECT_EQ(screen.text("Combo2"), "ドライバー");
+        ASSERT_TRUE(game.choose(main_screen::kTeamRecord, 2));
+        EXPECT_EQ(screen.text(main_screen::kDriverRecord), "ドライバー");
         ASSERT_EQ(shown().size(), c.rows);
         if (c.rows > 0) {
             EXPECT_EQ(shown()[0], "  1年前 17---(エンジン：E9)");
             EXPECT_EQ(shown().back(), teamRecordRow(game, 2, static_cast<int>(c.rows)));
         }
-        ASSERT_TRUE(game.choose(kMainForm, "Combo2", 12));
-        EXPECT_EQ(screen.text("Combo1"), "チーム");
-        EXPECT_EQ(screen.get("Combo1").listIndex, -1);
+        ASSERT_TRUE(game.choose(main_screen::kDriverRecord, 12));
+        EXPECT_EQ(screen.text(main_screen::kTeamRecord), "チーム");
+        EXPECT_EQ(screen.get(main_screen::kTeamRecord).listIndex, -1);
         ASSERT_EQ(shown().size(), c.rows);
         if (c.rows > 0) {
             EXPECT_EQ(shown()[0], "  1年前  0---(RENO・E8)");

@@ -1,4 +1,5 @@
 #include "NewGameFixture.h"
+#include "presentation/screens/MainScreenControls.h"
 
 #include <algorithm>
 
@@ -70,7 +71,7 @@ TEST_F(StepMachineTest, AStepWithoutAHandlerIgnoresThePress) {
     for (int unknown : {1, 7, 21, 109, 111, 149, 1000, -1}) {
         SCOPED_TRACE(unknown);
         game.state.dialogueStep = static_cast<int16_t>(unknown);
-        screen().setText(ControlName{"Label5(0)"}, "before");
+        screen().setText(main_screen::kSecretarySpeech, "before");
         ASSERT_TRUE(press());
         EXPECT_EQ(step(), unknown);
         EXPECT_EQ(line(), "before");
@@ -111,34 +112,57 @@ TEST_F(StepMachineTest, ChoiceStepsOpenTheirOwnPanelOnly) {
     struct Case {
         int step;
         PendingChoice choice;
-        std::vector<const char*> panel;
+        std::vector<MainControl> panel;
         int next;
     };
     const Case cases[] = {
-        {14, kPendingTeam, {"Command30", "Command31"}, 16},
-        {33, kPendingFirst, {"Command3", "Command4", "Command6", "Command7"}, 40},
-        {50, kPendingSecond, {"Command8", "Command2", "Command11", "Command12"}, 53},
-        {56, kPendingTest, {"Command13", "Command14", "Command16", "Command17"}, 59},
+        {14, kPendingTeam, {main_screen::kTeamNext, main_screen::kTeamPrevious}, 16},
+        {33,
+         kPendingFirst,
+         {main_screen::kFirstDriverCondition, main_screen::kFirstDriverCareer,
+          main_screen::kFirstDriverPrevious, main_screen::kFirstDriverNext},
+         40},
+        {50,
+         kPendingSecond,
+         {main_screen::kSecondDriverCondition, main_screen::kSecondDriverCareer,
+          main_screen::kSecondDriverPrevious, main_screen::kSecondDriverNext},
+         53},
+        {56,
+         kPendingTest,
+         {main_screen::kTestDriverCondition, main_screen::kTestDriverCareer,
+          main_screen::kTestDriverPrevious, main_screen::kTestDriverNext},
+         59},
     };
-    const char* every[] = {"Command30", "Command31", "Command3",  "Command4",
-                           "Command6",  "Command7",  "Command8",  "Command2",
-                           "Command11", "Command12", "Command13", "Command14",
-                           "Command16", "Command17", "Command19", "Command22"};
+    const MainControl every[] = {main_screen::kTeamNext,
+                                 main_screen::kTeamPrevious,
+                                 main_screen::kFirstDriverCondition,
+                                 main_screen::kFirstDriverCareer,
+                                 main_screen::kFirstDriverPrevious,
+                                 main_screen::kFirstDriverNext,
+                                 main_screen::kSecondDriverCondition,
+                                 main_screen::kSecondDriverCareer,
+                                 main_screen::kSecondDriverPrevious,
+                                 main_screen::kSecondDriverNext,
+                                 main_screen::kTestDriverCondition,
+                                 main_screen::kTestDriverCareer,
+                                 main_screen::kTestDriverPrevious,
+                                 main_screen::kTestDriverNext,
+                                 main_screen::kEngineNext,
+                                 main_screen::kTyreNext};
     game.team(9).raceEntryFlag = 1; // the rivals' signings stop at the player's team 9
     game.state.playerTeam = 9;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.step);
-        for (const char* b : every)
-            screen().setEnabled(ControlName{b}, false);
+        for (MainControl b : every)
+            screen().setEnabled(b, false);
         game.mainVars.selectionPending.fill(0);
         game.state.dialogueStep = static_cast<int16_t>(c.step);
         ASSERT_TRUE(press());
         EXPECT_EQ(step(), c.next);
         for (int p = 0; p < 6; ++p)
             EXPECT_EQ(game.mainVars.selectionPending[p], p == c.choice ? 1 : 0) << "flag " << p;
-        for (const char* b : every) {
-            bool inPanel =
-                std::find(c.panel.begin(), c.panel.end(), std::string(b)) != c.panel.end();
+        for (MainControl b : every) {
+            bool inPanel = std::find(c.panel.begin(), c.panel.end(), b) != c.panel.end();
             EXPECT_EQ(screen().enabled(b), inPanel) << b;
         }
     }
@@ -155,7 +179,8 @@ TEST_F(StepMachineTest, BusyIndicationCoversTheRivalsSignings) {
     for (size_t w = 0; w < 18; ++w)
         host.duringWait[w] = [&] {
             linesSeen.push_back(line());
-            if (!screen().enabled("Command23") && screen().get("Label4").backColor == kYellow)
+            if (!screen().enabled(main_screen::kConfirm) &&
+                screen().get(main_screen::kConfirmLamp).backColor == kYellow)
                 ++busyWaits;
             EXPECT_FALSE(press()) << "a second press started during the announcements";
         };
@@ -166,8 +191,8 @@ TEST_F(StepMachineTest, BusyIndicationCoversTheRivalsSignings) {
     EXPECT_EQ(linesSeen[0], "D0はファーストドライバーとしてT0と契約いたしました。");
     EXPECT_EQ(linesSeen[1], "D1はセカンドドライバーとしてT0と契約いたしました。");
     EXPECT_EQ(linesSeen[17], "D17はセカンドドライバーとしてT8と契約いたしました。");
-    EXPECT_TRUE(screen().enabled("Command23"));
-    EXPECT_EQ(screen().get("Label4").backColor, kWhite);
+    EXPECT_TRUE(screen().enabled(main_screen::kConfirm));
+    EXPECT_EQ(screen().get(main_screen::kConfirmLamp).backColor, kWhite);
     EXPECT_EQ(step(), 40);
 }
 

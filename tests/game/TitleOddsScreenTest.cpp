@@ -103,7 +103,7 @@ struct TitleOddsScreen : ::testing::Test {
         game.showForm(kMainForm);
         game.oddsCache.settings.simulations = 8;
     }
-    bool pressOdds() { return game.click(kMainForm, main_screen::kTitleOdds); }
+    bool pressOdds() { return game.click(main_screen::kTitleOdds); }
     // The player owns a team of the opening world, with its drivers: the season can
     // be played on.
     void ownATeam() {
@@ -153,7 +153,7 @@ TEST_F(TitleOddsScreen, OddsAreWorkedOutOnceAndAgainOnlyAfterTheWorldChanged) {
     const std::vector<std::string> first = drivers();
 
     // Closed and opened again on the same world: the same odds, with nothing worked out.
-    ASSERT_TRUE(game.click(kTitleOddsForm, title_odds::kClose));
+    ASSERT_TRUE(game.click(title_odds::kClose));
     EXPECT_FALSE(odds.shown());
     ASSERT_TRUE(pressOdds());
     EXPECT_FALSE(titleOddsComputing(game));
@@ -184,7 +184,7 @@ TEST_F(TitleOddsScreen, ClosingTheWindowWhileComputingStopsTheComputation) {
         if (byCloseBox)
             ASSERT_TRUE(game.requestClose(kTitleOddsForm));
         else
-            ASSERT_TRUE(game.click(kTitleOddsForm, title_odds::kClose));
+            ASSERT_TRUE(game.click(title_odds::kClose));
         EXPECT_FALSE(titleOddsComputing(game));
         game.oddsCache.computation.wait();
         EXPECT_FALSE(game.oddsCache.computation.takeResult().has_value());
@@ -203,7 +203,7 @@ TEST_F(TitleOddsScreen, OddsWaitForThePlayersTeamAndDriversAndThenPlayFromEveryS
     EXPECT_FALSE(titleOddsComputing(game));
     EXPECT_EQ(odds.text(title_odds::kStatus), "チームとドライバーが決まってから計算します");
     EXPECT_TRUE(drivers().empty());
-    game.click(kTitleOddsForm, title_odds::kClose);
+    game.click(title_odds::kClose);
 
     int possibleFrom = -1;
     auto check = [&] {
@@ -219,9 +219,9 @@ TEST_F(TitleOddsScreen, OddsWaitForThePlayersTeamAndDriversAndThenPlayFromEveryS
         one.threads = 1;
         EXPECT_NO_THROW(computeTitleOdds(game, one));
     };
-    auto press = [&](ControlName c, bool answer = false) {
+    auto press = [&](MainControl c, bool answer = false) {
         host.answers = {answer};
-        game.click(kMainForm, c);
+        game.click(c);
         check();
     };
     auto confirmUntil = [&](int step) {

@@ -6,6 +6,7 @@
 #include "odds/FinalStandings.h"
 #include "odds/OddsComputation.h"
 #include "odds/RestOfSeason.h"
+#include "presentation/screens/RaceScreenControls.h"
 #include "presentation/steps/Step.h"
 #include "presentation/steps/StepCalendar.h"
 
@@ -225,7 +226,7 @@ TEST_F(TitleOdds, TheGamesWorldAndNextRaceAreUntouched) {
               saveFileLines(untouched.tables, untouched.state));
     for (Game* g : {&game, &untouched}) {
         g->showForm(kRaceForm);
-        g->click(kRaceForm, "Command2");
+        g->click(race_screen::kStart);
     }
     EXPECT_EQ(game.race.totalTime, untouched.race.totalTime);
     EXPECT_EQ(game.random.state(), untouched.random.state());

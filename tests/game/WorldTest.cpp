@@ -2,6 +2,8 @@
 // that saved games depend on.
 #include "engine/World.h"
 #include "FakeHost.h"
+#include "presentation/screens/MainScreenControls.h"
+#include "presentation/screens/SplashControls.h"
 #include "presentation/screens/StartUp.h"
 
 #include <gtest/gtest.h>
@@ -233,7 +235,7 @@ TEST(StartUp, TheSplashBuildsTheWorldPausesAndHandsOverToTheMainScreen) {
     std::string versionWhileBuilding;
     game.screens.splash.addObserver([&](const ScreenModel&, const std::string&, Change) {
         if (game.isLoaded(kSplash) && game.screens.splash.shown())
-            versionWhileBuilding = game.screens.splash.text("lblVersion");
+            versionWhileBuilding = game.screens.splash.text(splash_screen::kVersion);
     });
     startUp(game, "/games/velora");
     EXPECT_EQ(versionWhileBuilding, "ﾊﾞｰｼﾞｮﾝ 2.2");
@@ -248,7 +250,7 @@ TEST(StartUp, TheSplashBuildsTheWorldPausesAndHandsOverToTheMainScreen) {
     EXPECT_EQ(game.state.playerTeam, kNoTeam);
     EXPECT_EQ(game.state.season, 1);
     EXPECT_EQ(game.state.money, 300);
-    EXPECT_EQ(game.screens.main.text("Label8"), "-----");
+    EXPECT_EQ(game.screens.main.text(main_screen::kTeamHeader), "-----");
 }
 
 } // namespace

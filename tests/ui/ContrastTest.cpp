@@ -6,6 +6,10 @@
 #include "UiFixture.h"
 #include "presentation/management/TitleOddsScreen.h"
 #include "presentation/race/TimingBoard.h"
+#include "presentation/screens/MainScreenControls.h"
+#include "presentation/screens/RaceScreenControls.h"
+#include "presentation/screens/SettingsControls.h"
+#include "presentation/screens/TitleOddsControls.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -152,9 +156,8 @@ void expectReadable(QWidget* window, int minimumTexts) {
 
 bool boardShows(const Game& game, uint32_t color) {
     for (int rank = 0; rank < 20; ++rank)
-        for (const char* column : {"Label21", "Label18"})
-            if (game.screens.race.get(std::string(column) + "(" + std::to_string(rank) + ")")
-                    .backColor == color)
+        for (const RaceControl* column : {race_screen::kBoardDriver, race_screen::kBoardTime})
+            if (game.screens.race.get(column[rank]).backColor == color)
                 return true;
     return false;
 }
@@ -178,30 +181,30 @@ TEST_F(Contrast, EveryWindowOfAGameUnderWayIsReadable) {
     windows.window(kSplash).hide();
 
     playToFirstRacePreparation();
-    game.click(kMainForm, "Command28"); // the standings list
-    game.click(kMainForm, "Command3");  // the first driver talks
+    game.click(main_screen::kConstructorsStandings); // the standings list
+    game.click(main_screen::kFirstDriverCondition);  // the first driver talks
     expectReadable(&windows.window(kMainForm), 40);
 
-    game.click(kMainForm, "Command20"); // settings, with a name in a text box
-    game.click(kSettingsForm, "Command5");
+    game.click(main_screen::kSettings); // settings, with a name in a text box
+    game.click(settings_screen::kTeamNext);
     expectReadable(&windows.window(kSettingsForm), 20);
-    game.click(kSettingsForm, "Command12");
+    game.click(settings_screen::kClose);
 
     // The title odds, with the player's lines marked.
     game.oddsCache.settings.simulations = 16;
-    game.click(kMainForm, "CommandOdds");
+    game.click(main_screen::kTitleOdds);
     game.oddsCache.computation.wait();
     pollTitleOdds(game);
-    ASSERT_FALSE(game.screens.titleOdds.get("ListDrivers").markedItems.empty());
+    ASSERT_FALSE(game.screens.titleOdds.get(title_odds::kDriverList).markedItems.empty());
     expectReadable(&windows.window(kTitleOddsForm), 10);
-    game.click(kTitleOddsForm, "CommandClose");
+    game.click(title_odds::kClose);
 
     // Off to the race, where one driver of each car's colour races at home.
     const std::string& home = game.tables.courses.at(game.state.round).country;
     game.driver(game.playerTeam().firstDriver).nationality = home;
     game.driver(game.team(game.state.playerTeam == 0 ? 1 : 0).firstDriver).nationality = home;
     host.answers = {true};
-    game.click(kMainForm, "Command23");
+    game.click(main_screen::kConfirm);
     host.waitCount = 0;
     bool checked = false;
     // The wait after the last row of lap 14: the whole board is filled.
@@ -214,11 +217,11 @@ TEST_F(Contrast, EveryWindowOfAGameUnderWayIsReadable) {
         EXPECT_TRUE(boardShows(game, kRed)) << "the second driver's row";
         EXPECT_TRUE(boardShows(game, kCyan)) << "a home driver's name";
         EXPECT_TRUE(boardShows(game, kButtonShadow)) << "a plain row";
-        game.click(kRaceForm, "Command8");
+        game.click(race_screen::kPoints);
         expectReadable(&windows.window(kRaceForm), 150);
         expectReadable(&windows.window(kPointsForm), 4);
     };
-    game.click(kRaceForm, "Command2");
+    game.click(race_screen::kStart);
     host.onWait = nullptr;
     EXPECT_TRUE(checked);
 }

@@ -5,6 +5,7 @@
 #include "RaceWindow.h"
 #include "SplashWindow.h"
 #include "UiFixture.h"
+#include "presentation/screens/MainScreenControls.h"
 
 #include <QIcon>
 #include <QImageReader>
@@ -47,7 +48,8 @@ TEST_F(Fixture, EveryPictureHasThePixelsOfATwiceAsDenseScreen) {
 }
 
 TEST_F(Fixture, APictureIsShownAtTheScreensPixelDensity) {
-    auto* course = qobject_cast<QLabel*>(windows.window(kMainForm).control("Image3"));
+    auto* course =
+        qobject_cast<QLabel*>(windows.window(kMainForm).control(main_screen::kCoursePicture));
     ASSERT_NE(course, nullptr);
     const QPixmap shown = course->pixmap();
     ASSERT_FALSE(shown.isNull());

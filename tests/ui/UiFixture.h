@@ -3,6 +3,7 @@
 // answered from a queue instead of a message box.
 #include "QtHost.h"
 #include "WindowManager.h"
+#include "presentation/screens/MainScreenControls.h"
 #include "presentation/screens/StartUp.h"
 
 #include <QCoreApplication>
@@ -46,7 +47,7 @@ struct Fixture : ::testing::Test {
 
     void confirmUntil(int step) {
         for (int i = 0; i < 200 && game.state.dialogueStep != step; ++i)
-            game.click(kMainForm, "Command23");
+            game.click(main_screen::kConfirm);
     }
 
     // A new game played with short waits up to the first race's preparation: a team
@@ -55,22 +56,22 @@ struct Fixture : ::testing::Test {
         host.shortWaits = true;
         confirmUntil(20);
         for (int i = 0; i < 3; ++i)
-            game.click(kMainForm, "Command30");
+            game.click(main_screen::kTeamNext);
         host.answers = {true};
-        game.click(kMainForm, "Command23");
+        game.click(main_screen::kConfirm);
         confirmUntil(40);
-        game.click(kMainForm, "Command6");
+        game.click(main_screen::kFirstDriverPrevious);
         host.answers = {true};
-        game.click(kMainForm, "Command23");
-        game.click(kMainForm, "Command23");
-        game.click(kMainForm, "Command11");
-        game.click(kMainForm, "Command11");
+        game.click(main_screen::kConfirm);
+        game.click(main_screen::kConfirm);
+        game.click(main_screen::kSecondDriverPrevious);
+        game.click(main_screen::kSecondDriverPrevious);
         host.answers = {true};
-        game.click(kMainForm, "Command23");
+        game.click(main_screen::kConfirm);
         confirmUntil(59);
-        game.click(kMainForm, "Command16");
+        game.click(main_screen::kTestDriverPrevious);
         host.answers = {true};
-        game.click(kMainForm, "Command23");
+        game.click(main_screen::kConfirm);
         confirmUntil(110);
     }
 };

@@ -4,6 +4,8 @@
 #include "MainWindow.h"
 #include "ScreenFit.h"
 #include "UiFixture.h"
+#include "presentation/screens/MainScreenControls.h"
+#include "presentation/screens/RaceScreenControls.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -48,15 +50,17 @@ TEST(ScreenFit, AWindowIsKeptInsideTheFreeArea) {
 TEST_F(Fixture, MainAndRaceWindowsOpenInsideTheScreensFreeArea) {
     const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
     game.showForm(kRaceForm);
-    for (const char* form : {kMainForm, kRaceForm}) {
+    // Each window with the line of text whose type is checked.
+    const std::pair<const char*, ControlName> formsAndLines[] = {
+        {kMainForm, main_screen::kSecretarySpeech}, {kRaceForm, race_screen::kCommentary}};
+    for (const auto& [form, lineName] : formsAndLines) {
         SCOPED_TRACE(form);
         FormWindow& w = windows.window(form);
         EXPECT_TRUE(area.contains(w.frameGeometry())) << area.width() << "x" << area.height();
         // Smaller than designed when the screen is: the layout and its type scale down together.
         const double scale = double(w.width()) / MainWindow::layout().designSize.width();
         if (scale < 1.0) {
-            const QWidget* line =
-                w.control(form == std::string(kMainForm) ? "Label5(0)" : "Label13");
+            const QWidget* line = w.control(lineName);
             EXPECT_LT(line->font().pointSizeF(), 12.5);
             EXPECT_GE(line->font().pointSizeF(), 12.5 * scale - 0.01);
         }
@@ -66,7 +70,7 @@ TEST_F(Fixture, MainAndRaceWindowsOpenInsideTheScreensFreeArea) {
 TEST_F(Fixture, TheMainWindowsRealPlaceIsKnownFromTheFirstPressOfConfirm) {
     FormWindow& main = windows.window(kMainForm);
     ASSERT_NE(main.pos(), QPoint(0, 0)) << "the main window should open away from the corner";
-    ASSERT_TRUE(game.click(kMainForm, "Command23"));
+    ASSERT_TRUE(game.click(main_screen::kConfirm));
     // Twips, fifteen to a pixel; the offscreen platform may count the window's thin
     // border in its place or not.
     const QPoint stored(game.state.mainLeft / 15, game.state.mainTop / 15);
@@ -84,7 +88,7 @@ TEST_F(Fixture, AWindowThePlayerMovesPartlyOffTheScreenStaysThere) {
     FormWindow& main = windows.window(kMainForm);
     main.move(-300, 40);
     EXPECT_EQ(main.pos(), QPoint(-300, 40));
-    ASSERT_TRUE(game.click(kMainForm, "Command23"));
+    ASSERT_TRUE(game.click(main_screen::kConfirm));
     EXPECT_EQ(game.state.mainLeft, -300 * 15);
     EXPECT_EQ(game.state.mainTop, 40 * 15);
 }

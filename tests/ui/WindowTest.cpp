@@ -9,6 +9,10 @@
 #include "Theme.h"
 #include "TitleOddsWindow.h"
 #include "UiFixture.h"
+#include "presentation/screens/MainScreenControls.h"
+#include "presentation/screens/RaceScreenControls.h"
+#include "presentation/screens/SettingsControls.h"
+#include "presentation/screens/TitleOddsControls.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -64,29 +68,33 @@ TEST_F(Fixture, MainScreenOpensAfterTheSplashAndMirrorsItsModel) {
     EXPECT_FALSE(windows.isOpen(kSplash));
     ASSERT_TRUE(windows.isOpen(kMainForm));
     FormWindow& w = windows.window(kMainForm);
-    auto* greeting = qobject_cast<QLabel*>(w.control("Label5(0)"));
+    auto* greeting = qobject_cast<QLabel*>(w.control(main_screen::kSecretarySpeech));
     ASSERT_NE(greeting, nullptr);
-    EXPECT_EQ(greeting->text().toStdString(), game.screens.main.text("Label5(0)"));
+    EXPECT_EQ(greeting->text().toStdString(),
+              game.screens.main.text(main_screen::kSecretarySpeech));
     EXPECT_FALSE(greeting->text().isEmpty());
 
-    game.screens.main.setText(ControlName{"Label6"}, "123 i");
-    EXPECT_EQ(qobject_cast<QLabel*>(w.control("Label6"))->text(), QStringLiteral("123 i"));
-    game.screens.main.setEnabled(ControlName{"Command23"}, false);
-    EXPECT_FALSE(w.control("Command23")->isEnabled());
-    game.screens.main.setBackColor(ControlName{"Label4"}, kYellow);
-    EXPECT_TRUE(w.control("Label4")->styleSheet().contains("#ffff00"));
+    game.screens.main.setText(main_screen::kMoney, "123 i");
+    EXPECT_EQ(qobject_cast<QLabel*>(w.control(main_screen::kMoney))->text(),
+              QStringLiteral("123 i"));
+    game.screens.main.setEnabled(main_screen::kConfirm, false);
+    EXPECT_FALSE(w.control(main_screen::kConfirm)->isEnabled());
+    game.screens.main.setBackColor(main_screen::kConfirmLamp, kYellow);
+    EXPECT_TRUE(w.control(main_screen::kConfirmLamp)->styleSheet().contains("#ffff00"));
 }
 
 TEST_F(Fixture, WindowLoadedAgainShowsItsControlsAfresh) {
-    game.screens.settings.setText(ControlName{"Text1"}, "old name");
-    game.screens.settings.setEnabled(ControlName{"Command1"}, true);
+    game.screens.settings.setText(settings_screen::kTeamNameBox, "old name");
+    game.screens.settings.setEnabled(settings_screen::kSave, true);
     game.unloadForm(kSettingsForm);
     game.showForm(kSettingsForm);
     FormWindow& w = windows.window(kSettingsForm);
-    EXPECT_EQ(qobject_cast<QLineEdit*>(w.control("Text1"))->text().toStdString(),
-              game.screens.settings.text("Text1"));
-    EXPECT_NE(game.screens.settings.text("Text1"), "old name");
-    EXPECT_EQ(w.control("Command1")->isEnabled(), game.screens.settings.enabled("Command1"));
+    EXPECT_EQ(
+        qobject_cast<QLineEdit*>(w.control(settings_screen::kTeamNameBox))->text().toStdString(),
+        game.screens.settings.text(settings_screen::kTeamNameBox));
+    EXPECT_NE(game.screens.settings.text(settings_screen::kTeamNameBox), "old name");
+    EXPECT_EQ(w.control(settings_screen::kSave)->isEnabled(),
+              game.screens.settings.enabled(settings_screen::kSave));
 }
 
 TEST_F(Fixture, CloseBoxOfTheMainScreenIsRefused) {
@@ -103,7 +111,8 @@ TEST_F(Fixture, AtTheEndOfTheGameEveryWindowClosesForGood) {
 }
 
 TEST_F(Fixture, ClickOnTheSettingsButtonOpensTheSettingsWindow) {
-    auto* button = qobject_cast<QPushButton*>(windows.window(kMainForm).control("Command20"));
+    auto* button =
+        qobject_cast<QPushButton*>(windows.window(kMainForm).control(main_screen::kSettings));
     ASSERT_NE(button, nullptr);
     button->click();
     EXPECT_TRUE(game.screens.settings.shown());
@@ -112,33 +121,37 @@ TEST_F(Fixture, ClickOnTheSettingsButtonOpensTheSettingsWindow) {
 
 TEST_F(Fixture, EnterPressesTheConfirmButtonOnlyWhileItIsEnabled) {
     int presses = 0;
-    game.events.on(kMainForm, ControlName{"Command23"}, [&](Game&) { ++presses; });
+    game.events.on(kMainForm, main_screen::kConfirm, [&](Game&) { ++presses; });
     auto shortcuts = windows.window(kMainForm).findChildren<QShortcut*>("confirmShortcut");
     ASSERT_FALSE(shortcuts.isEmpty());
     emit shortcuts.front()->activated();
     EXPECT_EQ(presses, 1);
-    game.screens.main.setEnabled(ControlName{"Command23"}, false);
+    game.screens.main.setEnabled(main_screen::kConfirm, false);
     emit shortcuts.front()->activated();
     EXPECT_EQ(presses, 1);
 }
 
 TEST_F(Fixture, DisabledButtonDoesNotReachTheGame) {
     int clicks = 0;
-    game.events.on(kMainForm, ControlName{"Command21"}, [&](Game&) { ++clicks; });
-    game.screens.main.setEnabled(ControlName{"Command21"}, false);
-    qobject_cast<QPushButton*>(windows.window(kMainForm).control("Command21"))->click();
+    game.events.on(kMainForm, main_screen::kDevelopChassis, [&](Game&) { ++clicks; });
+    game.screens.main.setEnabled(main_screen::kDevelopChassis, false);
+    qobject_cast<QPushButton*>(windows.window(kMainForm).control(main_screen::kDevelopChassis))
+        ->click();
     EXPECT_EQ(clicks, 0);
-    game.screens.main.setEnabled(ControlName{"Command21"}, true);
-    qobject_cast<QPushButton*>(windows.window(kMainForm).control("Command21"))->click();
+    game.screens.main.setEnabled(main_screen::kDevelopChassis, true);
+    qobject_cast<QPushButton*>(windows.window(kMainForm).control(main_screen::kDevelopChassis))
+        ->click();
     EXPECT_EQ(clicks, 1);
 }
 
 TEST_F(Fixture, WaitLetsOtherHandlersRunAndLeavesTheProcessorIdle) {
     bool clickedDuringWait = false;
-    game.events.on(kMainForm, ControlName{"Command21"}, [&](Game&) { clickedDuringWait = true; });
-    game.screens.main.setEnabled(ControlName{"Command21"}, true);
+    game.events.on(kMainForm, main_screen::kDevelopChassis,
+                   [&](Game&) { clickedDuringWait = true; });
+    game.screens.main.setEnabled(main_screen::kDevelopChassis, true);
     QTimer::singleShot(50, [&] {
-        qobject_cast<QPushButton*>(windows.window(kMainForm).control("Command21"))->click();
+        qobject_cast<QPushButton*>(windows.window(kMainForm).control(main_screen::kDevelopChassis))
+            ->click();
     });
     QElapsedTimer wall;
     wall.start();
@@ -153,9 +166,9 @@ TEST_F(Fixture, WaitLetsOtherHandlersRunAndLeavesTheProcessorIdle) {
 TEST_F(Fixture, ResizedMainWindowScalesItsControls) {
     FormWindow& w = windows.window(kMainForm);
     w.resize(1280, 800);
-    int narrow = w.control("Label5(0)")->width();
+    int narrow = w.control(main_screen::kSecretarySpeech)->width();
     w.resize(1920, 1200);
-    EXPECT_GT(w.control("Label5(0)")->width(), narrow);
+    EXPECT_GT(w.control(main_screen::kSecretarySpeech)->width(), narrow);
 }
 
 // Lets the event loop run until the window has its odds (or a minute has passed).
@@ -173,11 +186,11 @@ bool waitForOdds(const TitleOddsWindow& w) {
 TEST_F(Fixture, TitleOddsWindowPollsForItsOddsOnlyWhileTheyAreWorkedOut) {
     game.oddsCache.settings.simulations = 16;
     game.state.playerTeam = 2; // a team of the opening world, with its drivers
-    qobject_cast<QPushButton*>(windows.window(kMainForm).control("CommandOdds"))->click();
+    qobject_cast<QPushButton*>(windows.window(kMainForm).control(main_screen::kTitleOdds))->click();
     ASSERT_TRUE(windows.isOpen(kTitleOddsForm));
     auto& w = static_cast<TitleOddsWindow&>(windows.window(kTitleOddsForm));
-    auto* list = qobject_cast<QListWidget*>(w.control("ListDrivers"));
-    auto* progress = qobject_cast<QProgressBar*>(w.control("ProgressOdds"));
+    auto* list = qobject_cast<QListWidget*>(w.control(title_odds::kDriverList));
+    auto* progress = qobject_cast<QProgressBar*>(w.control(title_odds::kProgress));
     ASSERT_NE(list, nullptr);
     ASSERT_NE(progress, nullptr);
     EXPECT_TRUE(w.polling());
@@ -185,9 +198,9 @@ TEST_F(Fixture, TitleOddsWindowPollsForItsOddsOnlyWhileTheyAreWorkedOut) {
     EXPECT_EQ(list->count(), kDrivers);
     EXPECT_EQ(progress->value(), 100);
     // Opened again on the same world: the odds are there at once, with no timer.
-    game.click(kTitleOddsForm, "CommandClose");
+    game.click(title_odds::kClose);
     EXPECT_FALSE(windows.isOpen(kTitleOddsForm));
-    game.click(kMainForm, "CommandOdds");
+    game.click(main_screen::kTitleOdds);
     EXPECT_FALSE(w.polling());
     EXPECT_EQ(list->count(), kDrivers);
 }
@@ -208,45 +221,45 @@ TEST_F(Fixture, SavesScreenshotsWhenAsked) {
         save(model->formName(), QString::fromStdString(model->formName()));
 
     playToFirstRacePreparation();
-    game.click(kMainForm, "Command28");
+    game.click(main_screen::kConstructorsStandings);
     save(kMainForm, QStringLiteral("Form1-preparation"));
 
     // Off to the circuit; a picture of the race window well into the race.
     host.answers = {true};
-    game.click(kMainForm, "Command23");
+    game.click(main_screen::kConfirm);
     host.waitCount = 0;
     host.onWait = [&](int n) {
         if (n == 400) {
-            game.click(kRaceForm, "Command8");
+            game.click(race_screen::kPoints);
             save(kRaceForm, QStringLiteral("Form2-race"));
             save(kPointsForm, QStringLiteral("Form5-race"));
-            game.click(kRaceForm, "CommandReport");
+            game.click(race_screen::kReport);
             save(kRaceReportForm, QStringLiteral("RaceReport-live"));
         }
     };
-    game.click(kRaceForm, "Command2");
+    game.click(race_screen::kStart);
     host.onWait = nullptr;
     save(kMainForm, QStringLiteral("Form1-after-race"));
     save(kRaceReportForm, QStringLiteral("RaceReport-after-race"));
-    game.click(kMainForm, "CommandOdds");
+    game.click(main_screen::kTitleOdds);
     auto& odds = static_cast<TitleOddsWindow&>(windows.window(kTitleOddsForm));
     ASSERT_TRUE(waitForOdds(odds));
     save(kTitleOddsForm, QStringLiteral("TitleOdds-after-race"));
-    game.click(kTitleOddsForm, "CommandClose");
+    game.click(title_odds::kClose);
 
     // The next race, skipped in qualifying: its end as the player sees it.
     confirmUntil(183);
     host.answers = {true};
-    game.click(kMainForm, "Command23");
+    game.click(main_screen::kConfirm);
     ASSERT_TRUE(game.screens.race.shown());
     host.onWait = [&](int n) {
         if (n == 1)
-            game.click(kRaceForm, "CommandSkip");
+            game.click(race_screen::kSkip);
         else if (n == 2) // the wait on "GOAL!"
             save(kRaceForm, QStringLiteral("Form2-skipped-race-end"));
     };
     host.waitCount = 0;
-    game.click(kRaceForm, "Command2");
+    game.click(race_screen::kStart);
     host.onWait = nullptr;
 }
 

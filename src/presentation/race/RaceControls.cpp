@@ -7,7 +7,7 @@ namespace velora {
 
 namespace {
 
-template <size_t N> ControlName pick(const ControlName (&names)[N], int index) {
+template <size_t N> ControlName pick(const RaceControl (&names)[N], int index) {
     if (index < 0 || index >= static_cast<int>(N))
         throw std::out_of_range("no control " + std::to_string(index) + " in this group");
     return names[index];

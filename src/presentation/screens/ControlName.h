@@ -4,6 +4,7 @@
 // compile. The text is the widget's objectName and the name scripts use.
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 namespace velora {
 
@@ -14,5 +15,11 @@ struct ControlName {
 
     std::string_view id;
 };
+
+// A control of a named window: each window's controls have a type of their own that
+// carries the window's name as `form`, so a control cannot be handed to another window.
+template <class C>
+concept WindowControl =
+    std::is_base_of_v<ControlName, C> && std::is_convertible_v<decltype(C::form), std::string_view>;
 
 } // namespace velora
