@@ -5,6 +5,7 @@
 #include "data/Basic.h"
 #include "presentation/Game.h"
 #include "presentation/screens/MainScreenControls.h"
+#include "presentation/steps/Step.h"
 
 #include <gtest/gtest.h>
 
@@ -59,10 +60,12 @@ struct SeasonWorld : ::testing::Test {
     bool enabled(MainControl control) const { return game.screens.main.enabled(control); }
     TeamRecord& player() { return game.playerTeam(); }
 
+    Step step() const { return static_cast<Step>(game.state.dialogueStep); }
+
     // One press of the confirm button at the given step.
-    void press(int step) {
-        game.state.dialogueStep = static_cast<int16_t>(step);
-        game.steps.run(game, step);
+    void press(Step step) {
+        game.state.dialogueStep = stepNumber(step);
+        game.steps.run(game, stepNumber(step));
     }
     // Presses on from the current step.
     void pressOn() { game.steps.run(game, game.state.dialogueStep); }
