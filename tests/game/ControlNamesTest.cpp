@@ -5,6 +5,7 @@
 #include "engine/World.h"
 #include "presentation/screens/MainScreenControls.h"
 #include "presentation/screens/RaceScreenControls.h"
+#include "presentation/screens/SettingsControls.h"
 
 #include <gtest/gtest.h>
 
@@ -49,6 +50,41 @@ TEST(ControlNames, UserActionsRefuseANameTheWindowLacks) {
     }
     EXPECT_EQ(game.state.money, money);
     EXPECT_EQ(game.state.dialogueStep, step);
+}
+
+// A plain name carries no window, so only a window's own control type can be handed
+// to the game without naming the window.
+static_assert(!WindowControl<ControlName>);
+static_assert(WindowControl<MainControl> && WindowControl<RaceControl>);
+
+// Several windows use the same name for different controls; a typed control acts on
+// its own window whichever windows are shown.
+TEST(ControlNames, ATypedControlActsOnItsOwnWindow) {
+    test::FakeHost host;
+    Game game{host};
+    createWorld(game);
+    game.showForm(kMainForm);
+    game.screens.main.setEnabled(main_screen::kSecondDriverCareer, true);
+    const struct {
+        const char* what;
+        bool raceShown;
+        bool settingsShown;
+    } cases[] = {{"the main screen alone", false, false},
+                 {"the race window shown", true, false},
+                 {"the settings window shown", false, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        game.screens.race.setShown(c.raceShown);
+        game.screens.settings.setShown(c.settingsShown);
+        game.screens.race.setEnabled(race_screen::kStart, false);
+        game.screens.settings.setEnabled(settings_screen::kLoad, false);
+        // The same name on each window: only the main screen's is enabled.
+        ASSERT_EQ(main_screen::kSecondDriverCareer.id, race_screen::kStart.id);
+        ASSERT_EQ(main_screen::kSecondDriverCareer.id, settings_screen::kLoad.id);
+        EXPECT_FALSE(game.click(race_screen::kStart));
+        EXPECT_FALSE(game.click(settings_screen::kLoad));
+        EXPECT_TRUE(game.click(main_screen::kSecondDriverCareer));
+    }
 }
 
 } // namespace

@@ -24,7 +24,7 @@ struct LoadCase {
     const char* seasonCaption;
     const char* roundCaption;
     const char* secretary;
-    int16_t step;
+    Step step;
     int16_t playerTeam;
     const char* coursePicture;
 };
@@ -35,10 +35,12 @@ struct LoadCase {
 TEST(MainScreenLoad, BothStartStates) {
     const std::vector<LoadCase> cases = {
         {"new game", 0, -5, 300, 7, "1年目", "",
-         "はじめまして！まずは設定をしていただくために下の確認ボタンを押してください。", 99,
-         kNoTeam, "f20.ico"},
-        {"back from a race", 1, 32, 42, 3, "3年目", "レース結果", "", 150, 6, "f5.gif"},
-        {"back with full funds", 1, 32767, 32767, 2, "2年目", "レース結果", "", 150, 6, "f5.gif"},
+         "はじめまして！まずは設定をしていただくために下の確認ボタンを押してください。",
+         Step::Development, kNoTeam, "f20.ico"},
+        {"back from a race", 1, 32, 42, 3, "3年目", "レース結果", "", Step::FirstCarResult, 6,
+         "f5.gif"},
+        {"back with full funds", 1, 32767, 32767, 2, "2年目", "レース結果", "",
+         Step::FirstCarResult, 6, "f5.gif"},
     };
     for (const LoadCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -54,7 +56,7 @@ TEST(MainScreenLoad, BothStartStates) {
         st.money = c.moneyBefore;
         st.season = c.season;
         st.round = 5;
-        st.dialogueStep = 99;
+        st.dialogueStep = stepNumber(Step::Development);
         st.mainTop = 120;
         st.mainLeft = 340;
         st.setupSlider = -4;
@@ -74,7 +76,8 @@ TEST(MainScreenLoad, BothStartStates) {
         EXPECT_EQ(s.text(main_screen::kSeasonHeader), c.seasonCaption);
         EXPECT_EQ(s.text(main_screen::kRoundTitle), c.roundCaption);
         EXPECT_EQ(s.text(main_screen::kSecretarySpeech), c.secretary);
-        EXPECT_EQ(st.dialogueStep, c.step); // a new game leaves the step to the confirm button
+        EXPECT_EQ(st.dialogueStep,
+                  stepNumber(c.step)); // a new game leaves the step to the confirm button
         EXPECT_EQ(st.playerTeam, c.playerTeam);
         EXPECT_EQ(s.get(main_screen::kCoursePicture).picture,
                   "/game/pic/" + std::string(c.coursePicture));

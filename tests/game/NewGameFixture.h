@@ -6,6 +6,7 @@
 #include "presentation/Game.h"
 #include "presentation/screens/Forms.h"
 #include "presentation/screens/MainScreenControls.h"
+#include "presentation/steps/Step.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -67,25 +68,25 @@ protected:
     const std::string& line() { return screen().text(main_screen::kSecretarySpeech); }
     bool press() { return game.click(main_screen::kConfirm); }
     bool click(MainControl control) { return game.click(control); }
-    int step() const { return game.state.dialogueStep; }
+    Step step() const { return static_cast<Step>(game.state.dialogueStep); }
 
     // Presses confirm until the step is `target` (the steps in between must not wait
     // for a choice); fails the test if it does not get there.
-    void pressUntil(int target) {
+    void pressUntil(Step target) {
         for (int guard = 0; guard < 100 && step() != target; ++guard)
-            ASSERT_TRUE(press()) << "confirm refused at step " << step();
+            ASSERT_TRUE(press()) << "confirm refused at " << step();
         ASSERT_EQ(step(), target);
     }
 
-    // From the greeting to the purchase of `team` (step 23 next).
+    // From the greeting to the purchase of `team` (the drivers next).
     void buyTeam(int team) {
-        pressUntil(20);
+        pressUntil(Step::BuyTeam);
         game.mainVars.teamCursor = static_cast<int16_t>(team);
         game.mainVars.selectionPending[kPendingTeam] = 0;
         host.answers.push_back(true);
-        press(); // 20: purchase
-        press(); // 22: recorded
-        ASSERT_EQ(step(), 23);
+        press(); // the purchase
+        press(); // recorded
+        ASSERT_EQ(step(), Step::DriversNext);
     }
 };
 

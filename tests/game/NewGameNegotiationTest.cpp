@@ -47,14 +47,14 @@ protected:
     int16_t moneyBefore = 0;
 
     void offerFirstSeat(int driver, bool answer) {
-        game.state.dialogueStep = 40;
+        game.state.dialogueStep = stepNumber(Step::NegotiateFirstSeat);
         game.mainVars.selectionPending[kPendingFirst] = 0;
         game.mainVars.firstDriverCursor = static_cast<int16_t>(driver);
         host.answers.push_back(answer);
         press();
     }
     void offerSecondSeat(int driver, bool answer) {
-        game.state.dialogueStep = 53;
+        game.state.dialogueStep = stepNumber(Step::NegotiateSecondSeat);
         game.mainVars.selectionPending[kPendingSecond] = 0;
         game.mainVars.secondDriverCursor = static_cast<int16_t>(driver);
         host.answers.push_back(answer);
@@ -86,13 +86,13 @@ TEST_F(NegotiationTest, RefusalsAndTalksElsewhereChangeNothing) {
         EXPECT_EQ(host.questions.back(), "ファーストドライバーは、D6でよろしいですか？");
         EXPECT_EQ(screen().text(main_screen::kFirstDriverSpeech), c.speech);
         EXPECT_EQ(line(), c.firstSeatLine);
-        EXPECT_EQ(step(), 40);
+        EXPECT_EQ(step(), Step::NegotiateFirstSeat);
 
         offerSecondSeat(6, true);
         EXPECT_EQ(host.questions.back(), "セカンドドライバーは、D6でよろしいですか？");
         EXPECT_EQ(screen().text(main_screen::kSecondDriverSpeech), c.speech);
         EXPECT_EQ(line(), c.secondSeatLine);
-        EXPECT_EQ(step(), 53);
+        EXPECT_EQ(step(), Step::NegotiateSecondSeat);
 
         EXPECT_EQ(game.state.money, moneyBefore);
         EXPECT_EQ(game.mainVars.contracted[6], 0);
@@ -106,25 +106,25 @@ TEST_F(NegotiationTest, NoAnswerAsksToChooseAgain) {
     EXPECT_EQ(line(), "ファーストドライバーを選択してください。<選択>");
     offerSecondSeat(6, false);
     EXPECT_EQ(line(), "セカンドドライバーを選択してください。<選択>");
-    EXPECT_EQ(step(), 53);
+    EXPECT_EQ(step(), Step::NegotiateSecondSeat);
     EXPECT_EQ(game.state.money, moneyBefore);
     EXPECT_EQ(game.mainVars.contracted[6], 0);
 }
 
 TEST_F(NegotiationTest, PendingChoiceRepeatsTheRequestWithoutAsking) {
     struct Case {
-        int step;
+        Step step;
         PendingChoice choice;
         const char* line;
     };
     const Case cases[] = {
-        {40, kPendingFirst, "ファーストドライバーを選択してください。<選択>"},
-        {53, kPendingSecond, "セカンドドライバーを選択してください。<選択>"},
-        {59, kPendingTest, "テストドライバーを選択してください。<選択>"},
+        {Step::NegotiateFirstSeat, kPendingFirst, "ファーストドライバーを選択してください。<選択>"},
+        {Step::NegotiateSecondSeat, kPendingSecond, "セカンドドライバーを選択してください。<選択>"},
+        {Step::NegotiateTestSeat, kPendingTest, "テストドライバーを選択してください。<選択>"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.step);
-        game.state.dialogueStep = static_cast<int16_t>(c.step);
+        game.state.dialogueStep = stepNumber(c.step);
         game.mainVars.selectionPending[c.choice] = 1;
         press();
         EXPECT_EQ(line(), c.line);
@@ -148,15 +148,15 @@ TEST_F(NegotiationTest, SigningTheFirstAndSecondDrivers) {
     EXPECT_EQ(game.state.money, moneyBefore - 120);
     EXPECT_EQ(screen().text(main_screen::kMoney), std::to_string(moneyBefore - 120) + " i");
     EXPECT_FALSE(screen().enabled(main_screen::kFirstDriverNext));
-    EXPECT_EQ(step(), 50);
+    EXPECT_EQ(step(), Step::OpenSecondSeat);
 
-    press(); // 50
+    press(); // OpenSecondSeat
     EXPECT_EQ(line(), "次にセカンドドライバーとの契約です。<次へ>");
     EXPECT_EQ(game.mainVars.selectionPending[kPendingSecond], 1);
     for (MainControl b : {main_screen::kSecondDriverCondition, main_screen::kSecondDriverCareer,
                           main_screen::kSecondDriverPrevious, main_screen::kSecondDriverNext})
         EXPECT_TRUE(screen().enabled(b)) << b;
-    EXPECT_EQ(step(), 53);
+    EXPECT_EQ(step(), Step::NegotiateSecondSeat);
 
     // Offering him the second seat too: he already has the first, nothing is charged.
     const size_t questions = host.questions.size();
@@ -167,7 +167,7 @@ TEST_F(NegotiationTest, SigningTheFirstAndSecondDrivers) {
               "オーナー！まかせといてくださいよ！");
     EXPECT_EQ(line(), "すでに彼にはファーストドライバーのシートを用意しております。<次へ>");
     EXPECT_EQ(game.state.money, moneyBefore - 120);
-    EXPECT_EQ(step(), 53);
+    EXPECT_EQ(step(), Step::NegotiateSecondSeat);
 
     offerSecondSeat(7, true);
     EXPECT_EQ(screen().text(main_screen::kSecondDriverSpeech), "こちらこそ宜しくたのむよ。");
@@ -175,7 +175,7 @@ TEST_F(NegotiationTest, SigningTheFirstAndSecondDrivers) {
     EXPECT_EQ(game.team(4).secondDriver, 7);
     EXPECT_EQ(game.state.money, moneyBefore - 120 - 150);
     EXPECT_FALSE(screen().enabled(main_screen::kSecondDriverNext));
-    EXPECT_EQ(step(), 54);
+    EXPECT_EQ(step(), Step::RivalsSignRest);
 }
 
 TEST_F(NegotiationTest, DriversOfOtherTeamsDeclineWithoutAQuestion) {
@@ -185,12 +185,12 @@ TEST_F(NegotiationTest, DriversOfOtherTeamsDeclineWithoutAQuestion) {
     host.answers.clear();
     EXPECT_EQ(screen().text(main_screen::kFirstDriverSpeech),
               "すでにT1と契約している。あきらめてくれないか。");
-    EXPECT_EQ(step(), 40);
+    EXPECT_EQ(step(), Step::NegotiateFirstSeat);
     offerSecondSeat(2, true);
     host.answers.clear();
     EXPECT_EQ(screen().text(main_screen::kSecondDriverSpeech),
               "すでにT1と契約している。あきらめてくれないか。");
-    EXPECT_EQ(step(), 53);
+    EXPECT_EQ(step(), Step::NegotiateSecondSeat);
     // One already signed to us answers for the team, still without a question.
     game.mainVars.contracted[3] = 1;
     game.driver(3).teamHistory[0] = 4;
@@ -198,13 +198,13 @@ TEST_F(NegotiationTest, DriversOfOtherTeamsDeclineWithoutAQuestion) {
     host.answers.clear();
     EXPECT_EQ(screen().text(main_screen::kFirstDriverSpeech),
               "契約したからにはチームのためにベストをつくすよ。");
-    EXPECT_EQ(step(), 40);
+    EXPECT_EQ(step(), Step::NegotiateFirstSeat);
     EXPECT_TRUE(host.questions.empty());
     EXPECT_EQ(game.state.money, moneyBefore);
 }
 
 TEST_F(NegotiationTest, TestDriverSignsWhateverThePoints) {
-    game.state.dialogueStep = 59;
+    game.state.dialogueStep = stepNumber(Step::NegotiateTestSeat);
     game.mainVars.contracted[21] = 1;
     game.mainVars.testDriverCursor = 1;
     press();
@@ -212,7 +212,7 @@ TEST_F(NegotiationTest, TestDriverSignsWhateverThePoints) {
               "既に他のチームと契約してしまったよ。");
     EXPECT_EQ(line(), "残念ですが断られてしまったようです。<次へ>");
     EXPECT_TRUE(host.questions.empty());
-    EXPECT_EQ(step(), 59);
+    EXPECT_EQ(step(), Step::NegotiateTestSeat);
 
     game.mainVars.testDriverCursor = 2;
     host.answers.push_back(false);
@@ -234,7 +234,7 @@ TEST_F(NegotiationTest, TestDriverSignsWhateverThePoints) {
     EXPECT_EQ(game.driver(22).teamHistory[0], 4);
     EXPECT_EQ(game.state.money, moneyBefore + 20);
     EXPECT_FALSE(screen().enabled(main_screen::kTestDriverNext));
-    EXPECT_EQ(step(), 60);
+    EXPECT_EQ(step(), Step::RivalTestSigningsNext);
 }
 
 // ---- the first season's suppliers ----
@@ -251,25 +251,25 @@ class FirstSuppliersTest : public NewGameFixture,
 TEST_P(FirstSuppliersTest, EngineAndTyreLines) {
     const SupplierCase c = GetParam();
     buyTeam(c.team);
-    game.state.dialogueStep = 64;
+    game.state.dialogueStep = stepNumber(Step::ShowEngine);
     press();
     const std::string engine = "E" + std::to_string(c.team);
     EXPECT_EQ(line(), c.engineLine);
     EXPECT_EQ(game.mainVars.engineCursor, c.team);
     EXPECT_EQ(screen().text(main_screen::kEngineHeader), engine);
     EXPECT_EQ(screen().text(main_screen::kEngineName), engine);
-    EXPECT_EQ(step(), 70);
+    EXPECT_EQ(step(), Step::EngineRemark);
     press();
     EXPECT_EQ(line(), c.remark);
-    EXPECT_EQ(step(), 74);
-    game.state.dialogueStep = 78;
+    EXPECT_EQ(step(), Step::TyreNext);
+    game.state.dialogueStep = stepNumber(Step::ShowTyre);
     press();
     const std::string tyre = "Y" + std::to_string(c.team % 4);
     EXPECT_EQ(line(), "今シーズンの私たちのタイヤは" + tyre + "です。<次へ>");
     EXPECT_EQ(game.mainVars.tyreCursor, c.team % 4);
     EXPECT_EQ(screen().text(main_screen::kTyreHeader), tyre);
     EXPECT_EQ(screen().text(main_screen::kTyreName), tyre);
-    EXPECT_EQ(step(), 80);
+    EXPECT_EQ(step(), Step::TyreRemark);
 }
 
 const char* kOwnEngine =

@@ -18,10 +18,10 @@ protected:
     Game game{host};
 
     bool press() { return game.click(main_screen::kConfirm); }
-    void pressUntil(int target) {
-        for (int guard = 0; guard < 100 && game.state.dialogueStep != target; ++guard)
+    void pressUntil(Step target) {
+        for (int guard = 0; guard < 100 && game.state.dialogueStep != stepNumber(target); ++guard)
             ASSERT_TRUE(press());
-        ASSERT_EQ(game.state.dialogueStep, target);
+        ASSERT_EQ(game.state.dialogueStep, stepNumber(target));
     }
     // Moves a ">>" picker until the candidate is free (the pickers wrap, so one is found).
     int firstFree(MainControl button, int16_t MainScreenVars::*cursor, int offset) {
@@ -39,42 +39,43 @@ protected:
 TEST_P(OpeningWorldNewGame, BuysTheTeamSignsThreeDriversAndReachesTheCircuit) {
     const int team = GetParam();
     startUp(game, "/velora");
-    pressUntil(20);
+    pressUntil(Step::BuyTeam);
     for (int i = 0; i <= team; ++i)
         ASSERT_TRUE(game.click(main_screen::kTeamNext));
     const int price = teamPrice(game, team);
     host.answers.push_back(true);
     press();
-    pressUntil(40);
+    pressUntil(Step::NegotiateFirstSeat);
 
     const int first =
         firstFree(main_screen::kFirstDriverNext, &MainScreenVars::firstDriverCursor, 0);
     host.answers.push_back(true);
     press();
-    ASSERT_EQ(game.state.dialogueStep, 50) << game.screens.main.text(main_screen::kSecretarySpeech);
+    ASSERT_EQ(game.state.dialogueStep, stepNumber(Step::OpenSecondSeat))
+        << game.screens.main.text(main_screen::kSecretarySpeech);
     press();
     const int second =
         firstFree(main_screen::kSecondDriverNext, &MainScreenVars::secondDriverCursor, 0);
     host.answers.push_back(true);
     press();
-    ASSERT_EQ(game.state.dialogueStep, 54);
-    pressUntil(59);
+    ASSERT_EQ(game.state.dialogueStep, stepNumber(Step::RivalsSignRest));
+    pressUntil(Step::NegotiateTestSeat);
     const int test =
         firstFree(main_screen::kTestDriverNext, &MainScreenVars::testDriverCursor, kRaceDrivers);
     host.answers.push_back(true);
     press();
-    ASSERT_EQ(game.state.dialogueStep, 60);
+    ASSERT_EQ(game.state.dialogueStep, stepNumber(Step::RivalTestSigningsNext));
     const int fees = contractFee(game, first) + contractFee(game, second) + contractFee(game, test);
     EXPECT_EQ(game.state.money, 300 - price - fees);
 
-    pressUntil(64);
+    pressUntil(Step::ShowEngine);
     press();
     const bool ownEngine = team == 0 || team == 3 || team == 7;
     EXPECT_EQ(game.screens.main.text(main_screen::kSecretarySpeech)
                       .rfind("私たちのチームでは自社製エンジン", 0) == 0,
               ownEngine);
     host.answers.push_back(false); // no save
-    pressUntil(110);
+    pressUntil(Step::GoToFirstCircuit);
     host.answers.push_back(true);
     press();
     EXPECT_EQ(game.screens.main.text(main_screen::kSecretarySpeech),

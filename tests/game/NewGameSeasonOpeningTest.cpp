@@ -13,13 +13,13 @@ TEST_F(SeasonOpeningTest, OpeningLineClearsTheDriversRemarks) {
     for (MainControl l : {main_screen::kFirstDriverSpeech, main_screen::kSecondDriverSpeech,
                           main_screen::kTestDriverSpeech})
         screen().setText(l, "x");
-    game.state.dialogueStep = 90;
+    game.state.dialogueStep = stepNumber(Step::OpenSeason);
     press();
     EXPECT_EQ(line(), "チームの編成はこれで全て完了です！　いよいよ開幕戦です！<次へ>");
     for (MainControl l : {main_screen::kFirstDriverSpeech, main_screen::kSecondDriverSpeech,
                           main_screen::kTestDriverSpeech})
         EXPECT_EQ(screen().text(l), "") << l;
-    EXPECT_EQ(step(), 93);
+    EXPECT_EQ(step(), Step::PresentFirstRound);
 }
 
 TEST_F(SeasonOpeningTest, FirstRoundIsPresentedAfterTheSavePrompt) {
@@ -27,7 +27,7 @@ TEST_F(SeasonOpeningTest, FirstRoundIsPresentedAfterTheSavePrompt) {
         SCOPED_TRACE(save);
         game.unloadForm(kSettingsForm);
         game.state.round = 7;
-        game.state.dialogueStep = 93;
+        game.state.dialogueStep = stepNumber(Step::PresentFirstRound);
         game.driver(5).nationality = "C0";
         host.questions.clear();
         host.answers.push_back(save);
@@ -45,7 +45,7 @@ TEST_F(SeasonOpeningTest, FirstRoundIsPresentedAfterTheSavePrompt) {
             "course 0\r\nこのコースでのレースは初開催のため現在のところコースレコードは存在していません。");
         EXPECT_EQ(screen().get(main_screen::kCoursePicture).picture, game.coursePicture(0));
         EXPECT_EQ(line(), "C0を母国とするドライバーは、D5、です。奮闘が期待されます。<次へ>");
-        EXPECT_EQ(step(), 95);
+        EXPECT_EQ(step(), Step::ExplainIncome);
     }
 }
 
@@ -97,13 +97,13 @@ TEST_F(SeasonOpeningTest, IncomeLineClosesAnOpenSettingsWindow) {
         SCOPED_TRACE(shown);
         if (shown)
             game.showForm(kSettingsForm);
-        game.state.dialogueStep = 95;
+        game.state.dialogueStep = stepNumber(Step::ExplainIncome);
         press();
         EXPECT_FALSE(game.screens.settings.shown());
         EXPECT_EQ(
             line(),
             "それでは毎回のレース前やレース結果によって得ることの出来る収入（i）を使ってレース準備を行ってください。<次へ>");
-        EXPECT_EQ(step(), 96);
+        EXPECT_EQ(step(), Step::PreparationIntro);
     }
 }
 
@@ -115,30 +115,30 @@ const MainControl kPreparationSet[] = {
     main_screen::kTeamRecord};
 
 TEST_F(SeasonOpeningTest, TheWayToTheCircuit) {
-    game.state.dialogueStep = 105;
+    game.state.dialogueStep = stepNumber(Step::OpenPreparation);
     press();
     EXPECT_EQ(
         line(),
         "それではレース準備が整いましたら「確認」を押してください。レース（予選・本戦）の開始となります。<<レース>>");
     for (MainControl b : kPreparationSet)
         EXPECT_TRUE(screen().enabled(b)) << b;
-    EXPECT_EQ(step(), 110);
+    EXPECT_EQ(step(), Step::GoToFirstCircuit);
 
     // No: back to 105, the preparation set stays usable.
     host.answers.push_back(false);
     press();
     EXPECT_EQ(host.questions.back(), "それではサーキットへ移動してよろしいですか？");
-    EXPECT_EQ(step(), 105);
+    EXPECT_EQ(step(), Step::OpenPreparation);
     for (MainControl b : kPreparationSet)
         EXPECT_TRUE(screen().enabled(b)) << b;
 
-    press(); // 105 again
+    press(); // OpenPreparation again
     host.answers.push_back(true);
     press();
     EXPECT_EQ(line(), "それではサーキットへ移動いたします。<次へ>");
     for (MainControl b : kPreparationSet)
         EXPECT_FALSE(screen().enabled(b)) << b;
-    EXPECT_EQ(step(), 110); // until the main screen comes back from the race
+    EXPECT_EQ(step(), Step::GoToFirstCircuit); // until the main screen comes back from the race
 }
 
 } // namespace

@@ -13,21 +13,21 @@ using NewGameTest = NewGameFixture;
 // ---- team purchase ----
 
 TEST_F(NewGameTest, PurchaseWaitsForAChoiceAndTakesNoForNothing) {
-    pressUntil(20);
+    pressUntil(Step::BuyTeam);
     EXPECT_TRUE(screen().enabled(main_screen::kTeamNext));
     EXPECT_EQ(game.mainVars.selectionPending[kPendingTeam], 1);
 
     press(); // nothing chosen yet: the request again, no question
     EXPECT_EQ(line(), "チームを選択してください。<選択>");
     EXPECT_TRUE(host.questions.empty());
-    EXPECT_EQ(step(), 20);
+    EXPECT_EQ(step(), Step::BuyTeam);
 
     ASSERT_TRUE(click(main_screen::kTeamPrevious)); // team 9
     host.answers.push_back(false);
     press();
     EXPECT_EQ(host.questions.back(), "チーム、T9でよろしいですか？");
     EXPECT_EQ(line(), "チームを選択してください。<選択>");
-    EXPECT_EQ(step(), 20);
+    EXPECT_EQ(step(), Step::BuyTeam);
     EXPECT_EQ(game.state.money, 300);
     EXPECT_TRUE(screen().enabled(main_screen::kTeamPrevious));
 
@@ -39,7 +39,7 @@ TEST_F(NewGameTest, PurchaseWaitsForAChoiceAndTakesNoForNothing) {
     EXPECT_EQ(screen().text(main_screen::kMoney), "10 i");
     EXPECT_FALSE(screen().enabled(main_screen::kTeamNext));
     EXPECT_FALSE(screen().enabled(main_screen::kTeamPrevious));
-    EXPECT_EQ(step(), 22);
+    EXPECT_EQ(step(), Step::RecordPurchase);
 
     game.team(3).raceEntryFlag = 1; // anything left over is cleared
     press();
@@ -48,7 +48,7 @@ TEST_F(NewGameTest, PurchaseWaitsForAChoiceAndTakesNoForNothing) {
     EXPECT_EQ(game.team(3).raceEntryFlag, 0);
     EXPECT_EQ(screen().text(main_screen::kTeamHeader), "T9");
     EXPECT_EQ(line(), "T9を買収いたしました。<次へ>");
-    EXPECT_EQ(step(), 23);
+    EXPECT_EQ(step(), Step::DriversNext);
 }
 
 TEST_F(NewGameTest, MoneyStopsAtTheSixteenBitBound) {
@@ -84,21 +84,22 @@ class RaceSigningOrderTest : public NewGameFixture,
 TEST_P(RaceSigningOrderTest, RivalsBeforeThePlayerSignFirstTheOthersAfter) {
     const SigningCase c = GetParam();
     buyTeam(c.team);
-    pressUntil(33);
+    pressUntil(Step::RivalsSignFirst);
     size_t before = host.waits.size();
-    press(); // 33
+    press(); // RivalsSignFirst
     EXPECT_EQ(host.waits.size() - before, c.signedAt33);
     EXPECT_EQ(game.mainVars.raceSigningStop, c.team);
     EXPECT_EQ(game.mainVars.teamServed[c.team], 0); // the player's team is never served
 
-    game.state.dialogueStep = 54; // skip the player's own negotiations
+    game.state.dialogueStep =
+        stepNumber(Step::RivalsSignRest); // skip the player's own negotiations
     before = host.waits.size();
     press();
     EXPECT_EQ(host.waits.size() - before, c.signedAt54);
     EXPECT_EQ(
         line(),
         "各チームともファーストドライバー、セカンドドライバーの契約が完了したようです。<次へ>");
-    EXPECT_EQ(step(), 55);
+    EXPECT_EQ(step(), Step::TestSeatNext);
     int next = 0;
     for (int t = 0; t < kTeams; ++t) {
         if (t == c.team)
@@ -124,7 +125,7 @@ class TestSigningOrderTest : public NewGameFixture,
 TEST_P(TestSigningOrderTest, RivalsBeforeThePlayerTakeTheirTestDriversFirst) {
     const SigningCase c = GetParam();
     buyTeam(c.team);
-    game.state.dialogueStep = 56;
+    game.state.dialogueStep = stepNumber(Step::RivalsSignFirstTest);
     size_t before = host.waits.size();
     press();
     EXPECT_EQ(host.waits.size() - before, c.signedAt33);
@@ -133,14 +134,14 @@ TEST_P(TestSigningOrderTest, RivalsBeforeThePlayerTakeTheirTestDriversFirst) {
         "それではドライバーの下の選択ボタン「<<」「>>」で選び、「確認」ボタンで契約してください。<選択>");
     EXPECT_EQ(game.mainVars.selectionPending[kPendingTest], 1);
     EXPECT_TRUE(screen().enabled(main_screen::kTestDriverNext));
-    EXPECT_EQ(step(), 59);
+    EXPECT_EQ(step(), Step::NegotiateTestSeat);
 
-    game.state.dialogueStep = 61;
+    game.state.dialogueStep = stepNumber(Step::RivalsSignRestTest);
     before = host.waits.size();
     press();
     EXPECT_EQ(host.waits.size() - before, c.signedAt54);
     EXPECT_EQ(line(), "各チームともテストドライバーの契約が完了したようです。<次へ>");
-    EXPECT_EQ(step(), 62);
+    EXPECT_EQ(step(), Step::EngineNext);
     int next = 20;
     for (int t = 0; t < kTeams; ++t) {
         if (t == c.team)

@@ -13,22 +13,22 @@ using WholeNewGameTest = NewGameFixture;
 TEST_F(WholeNewGameTest, FromTheGreetingToTheCircuit) {
     EXPECT_EQ(line(),
               "はじめまして！まずは設定をしていただくために下の確認ボタンを押してください。");
-    EXPECT_EQ(step(), 0);
-    pressUntil(16);
+    EXPECT_EQ(step(), Step::Greeting);
+    pressUntil(Step::WaitForTeamChoice);
     EXPECT_EQ(line(), "まずはチーム（マシン）を「<<」「>>」で選択してください。<次へ>");
     for (int i = 0; i < 5; ++i)
         ASSERT_TRUE(click(main_screen::kTeamNext));
     // Team 4: engine 4 (140) and tyre 0 (100).
     EXPECT_EQ(line(), "チームT4を買収するには240 i必要となります。");
-    press(); // 16
+    press(); // WaitForTeamChoice
     host.answers = {true, true, true, true, false, true};
-    press(); // 20
+    press(); // BuyTeam
     EXPECT_EQ(game.state.money, 60);
-    press(); // 22
+    press(); // RecordPurchase
     EXPECT_EQ(game.state.playerTeam, 4);
 
-    pressUntil(33);
-    press(); // 33: teams 0..3 sign drivers 0..7
+    pressUntil(Step::RivalsSignFirst);
+    press(); // RivalsSignFirst: teams 0..3 sign drivers 0..7
     EXPECT_EQ(
         line(),
         "まずはファーストドライバーです。お決めになられましたら「確認」ボタンを押してください。<選択> ");
@@ -37,7 +37,7 @@ TEST_F(WholeNewGameTest, FromTheGreetingToTheCircuit) {
     press();
     EXPECT_EQ(screen().text(main_screen::kFirstDriverSpeech),
               "すでにT0と契約している。あきらめてくれないか。");
-    EXPECT_EQ(step(), 40);
+    EXPECT_EQ(step(), Step::NegotiateFirstSeat);
     ASSERT_TRUE(click(main_screen::kFirstDriverPrevious)); // wraps to driver 19
     press();
     EXPECT_EQ(
@@ -45,7 +45,7 @@ TEST_F(WholeNewGameTest, FromTheGreetingToTheCircuit) {
         "おめでとうございます！ファーストドライバーとしてD19と契約することが出来ました。<次へ>");
     EXPECT_EQ(game.state.money, -90);
 
-    press();                                                // 50
+    press();                                                // OpenSecondSeat
     ASSERT_TRUE(click(main_screen::kSecondDriverPrevious)); // driver 19: our own first driver
     EXPECT_EQ(screen().text(main_screen::kSecondDriverSpeech),
               "契約したからにはチームのためにベストをつくすよ。");
@@ -53,11 +53,11 @@ TEST_F(WholeNewGameTest, FromTheGreetingToTheCircuit) {
     press();
     EXPECT_EQ(line(),
               "おめでとうございます。セカンドドライバーとしてD18と契約いたしました。<次へ>");
-    EXPECT_EQ(step(), 54);
+    EXPECT_EQ(step(), Step::RivalsSignRest);
 
-    press(); // 54: teams 5..9
-    press(); // 55
-    press(); // 56: test drivers of teams 0..3
+    press(); // RivalsSignRest: teams 5..9
+    press(); // TestSeatNext
+    press(); // RivalsSignFirstTest: test drivers of teams 0..3
     for (int i = 0; i < 5; ++i)
         ASSERT_TRUE(click(main_screen::kTestDriverNext)); // 20, 21, 22, 23, 24
     press();
@@ -66,19 +66,19 @@ TEST_F(WholeNewGameTest, FromTheGreetingToTheCircuit) {
     EXPECT_EQ(game.state.money, -390);
     EXPECT_EQ(screen().text(main_screen::kMoney), "-390 i");
 
-    pressUntil(64);
+    pressUntil(Step::ShowEngine);
     press();
     EXPECT_EQ(line(), "今シーズンの私たちのエンジンはE4です。<次へ>");
-    pressUntil(93);
+    pressUntil(Step::PresentFirstRound);
     press();
     EXPECT_EQ(screen().text(main_screen::kRoundTitle), "  Rd.1C0GP");
-    pressUntil(110);
+    pressUntil(Step::GoToFirstCircuit);
     for (MainControl b : {main_screen::kConfirm, main_screen::kSetupSlider, main_screen::kTestRun,
                           main_screen::kTeamRecord})
         EXPECT_TRUE(screen().enabled(b)) << b;
     press();
     EXPECT_EQ(line(), "それではサーキットへ移動いたします。<次へ>");
-    EXPECT_EQ(step(), 110);
+    EXPECT_EQ(step(), Step::GoToFirstCircuit);
 
     const std::vector<std::string> questions = {
         "チーム、T4でよろしいですか？",

@@ -13,21 +13,22 @@ using NextSeason = SeasonWorld;
 
 TEST_F(NextSeason, TheSecretaryLeadsThroughTheTalks) {
     player().pointsHistory[0] = 0; // every driver in case none, good form
-    const std::pair<int, std::string> lines[] = {
-        {232, "それでは来シーズンの契約に入りましょう。<次へ>"},
-        {236, "まずは私たちのドライバー達に前シーズンを通した意見を聞いてみましょう。<次へ>"},
-        {237, "D4と話し合いを行いました。<次へ>"},
-        {239, "D5と話し合いを行いました。<次へ>"},
-        {240, "D22と話し合いを行いました。<次へ>"},
-        {241, "それではドライバーとの契約に入ります。<次へ>"},
-        {244,
+    const std::pair<Step, std::string> lines[] = {
+        {Step::ContractsIntro, "それでは来シーズンの契約に入りましょう。<次へ>"},
+        {Step::AskDriversOpinion,
+         "まずは私たちのドライバー達に前シーズンを通した意見を聞いてみましょう。<次へ>"},
+        {Step::TalkWithFirstDriver, "D4と話し合いを行いました。<次へ>"},
+        {Step::TalkWithSecondDriver, "D5と話し合いを行いました。<次へ>"},
+        {Step::TalkWithTestDriver, "D22と話し合いを行いました。<次へ>"},
+        {Step::DriverContractsIntro, "それではドライバーとの契約に入ります。<次へ>"},
+        {Step::OpenDriverMoves,
          "放出や新規契約が出来るのはテストドライバーのみとなっておりますので、放出したいドライバーはテストドライバーの位置に移動させてください。<次へ>"},
     };
-    game.state.dialogueStep = 232;
-    for (const auto& [step, text] : lines) {
-        ASSERT_EQ(game.state.dialogueStep, step);
+    game.state.dialogueStep = stepNumber(Step::ContractsIntro);
+    for (const auto& [at, text] : lines) {
+        ASSERT_EQ(step(), at);
         pressOn();
-        EXPECT_EQ(line(), text) << step;
+        EXPECT_EQ(line(), text) << at;
     }
     EXPECT_EQ(said(main_screen::kFirstDriverSpeech),
               "僕の実力にマシンやチームがついて来てくれていない。僕はこのチームを出たい。");
@@ -39,10 +40,10 @@ TEST_F(NextSeason, TheSecretaryLeadsThroughTheTalks) {
                           main_screen::kSecondDriverCondition, main_screen::kSecondDriverCareer,
                           main_screen::kTestDriverCondition, main_screen::kTestDriverCareer,
                           main_screen::kFirstDriverSwap, main_screen::kSecondDriverSwap})
-        EXPECT_TRUE(enabled(c)) << c << " at 244";
+        EXPECT_TRUE(enabled(c)) << c << " when the moves open";
     for (MainControl c : {main_screen::kOlderSeason, main_screen::kNewerSeason,
                           main_screen::kDriverRecord, main_screen::kTeamRecord})
-        EXPECT_FALSE(enabled(c)) << c << " at 244";
+        EXPECT_FALSE(enabled(c)) << c << " when the moves open";
 
     pressOn();
     EXPECT_EQ(line(), "まずは他チームのドライバーからのオファーを待ちましょう。<次へ>");
@@ -52,18 +53,18 @@ TEST_F(NextSeason, TheSecretaryLeadsThroughTheTalks) {
 
     game.random.queueDraws({.05f, .05f, .15f, .15f, .25f, .25f, .35f, .35f, .45f, .45f,
                             .55f, .55f, .65f, .65f, .75f, .75f, .85f, .85f, .95f, .95f});
-    pressOn(); // 246: nobody moves
+    pressOn(); // CollectOffers: nobody moves
     EXPECT_EQ(said(main_screen::kTestDriverSpeech),
               "もう１シーズンチャンスをくれないか。活躍してみせるよ。");
     EXPECT_EQ(game.mainVars.contracted[22], 1);
-    EXPECT_EQ(game.state.dialogueStep, 247);
+    EXPECT_EQ(game.state.dialogueStep, stepNumber(Step::OfferTestSeat));
     pressOn();
     EXPECT_EQ(
         line(),
         "獲得されたいテストドライバーが別にいましたら、選択して「契約」を押していただけば契約金次第で獲得できます。<選択>");
     EXPECT_TRUE(enabled(main_screen::kTestDriverPrevious));
     EXPECT_TRUE(enabled(main_screen::kTestDriverNext));
-    EXPECT_EQ(game.state.dialogueStep, 248);
+    EXPECT_EQ(game.state.dialogueStep, stepNumber(Step::SignTestDriver));
 }
 
 // The condition and career buttons of the three panels, and the test-driver pickers.
@@ -107,11 +108,11 @@ TEST_F(NextSeason, SigningATestDriver) {
         game.screens.main.setText(main_screen::kTestDriverSpeech, "話");
 
         host.answers = {false};
-        press(248);
+        press(Step::SignTestDriver);
         EXPECT_EQ(host.questions.back(),
                   "テストドライバー契約は、D" + numberText(candidate) + "とでよろしいですか？");
         EXPECT_EQ(line(), "テストドライバーを選択してください。<選択>");
-        EXPECT_EQ(game.state.dialogueStep, 248);
+        EXPECT_EQ(game.state.dialogueStep, stepNumber(Step::SignTestDriver));
         EXPECT_EQ(game.state.money, 500);
         EXPECT_EQ(game.driver(22).name, "D22");
         for (MainControl b : kLockedAfterSigning)
@@ -133,7 +134,7 @@ TEST_F(NextSeason, SigningATestDriver) {
         for (MainControl b : kLockedAfterSigning)
             EXPECT_FALSE(enabled(b)) << b;
         EXPECT_EQ(said(main_screen::kTestDriverSpeech), "");
-        EXPECT_EQ(game.state.dialogueStep, 250);
+        EXPECT_EQ(game.state.dialogueStep, stepNumber(Step::EngineContractIntro));
     }
 }
 
@@ -143,7 +144,7 @@ TEST_F(NextSeason, ChargesStopAtTheLowestBalance) {
     game.state.money = -32700;
     ASSERT_GT(contractFee(game, 25), 34);
     host.answers = {true};
-    press(248);
+    press(Step::SignTestDriver);
     EXPECT_EQ(game.state.money, -32768);
     EXPECT_EQ(said(main_screen::kMoney), "-32768 i");
 }
@@ -157,7 +158,7 @@ TEST_F(NextSeason, OwnEngineTeamsPayForTheirDevelopment) {
         game.state.money = 300;
         const int16_t price = engineSupplyPrice(game, maker);
         game.screens.main.setEnabled(main_screen::kEngineNext, false);
-        press(253);
+        press(Step::ChooseEngine);
         EXPECT_EQ(said(main_screen::kEngineHeader), "E" + numberText(maker));
         EXPECT_EQ(line(),
                   "自社製エンジンの開発を続けるために" + numberText(price) + "i必要となります。");
@@ -165,7 +166,7 @@ TEST_F(NextSeason, OwnEngineTeamsPayForTheirDevelopment) {
         EXPECT_EQ(said(main_screen::kMoney), numberText(300 - price) + " i");
         EXPECT_EQ(game.mainVars.engineCursor, maker);
         EXPECT_FALSE(enabled(main_screen::kEngineNext));
-        EXPECT_EQ(game.state.dialogueStep, 255);
+        EXPECT_EQ(game.state.dialogueStep, stepNumber(Step::TyreContractIntro));
     }
 }
 
@@ -173,7 +174,7 @@ TEST_F(NextSeason, OtherTeamsChooseEngineAndTyre) {
     player().engineHistory[1] = 6;
     player().engineHistory[0] = 6;
     game.screens.main.setEnabled(main_screen::kEngineNext, false);
-    press(250);
+    press(Step::EngineContractIntro);
     EXPECT_EQ(line(), "次にエンジンメーカーとの供給契約です。<次へ>");
     pressOn();
     EXPECT_EQ(
@@ -181,7 +182,7 @@ TEST_F(NextSeason, OtherTeamsChooseEngineAndTyre) {
         "「>>」で契約されたいエンジンメーカーを選択して「確認」ボタンを押してください。<選択>");
     EXPECT_EQ(game.mainVars.engineCursor, 6);
     EXPECT_TRUE(enabled(main_screen::kEngineNext));
-    EXPECT_EQ(game.state.dialogueStep, 254);
+    EXPECT_EQ(game.state.dialogueStep, stepNumber(Step::SignEngine));
 
     // The picker has made maker 9 the team's engine.
     game.mainVars.engineCursor = 9;
@@ -189,7 +190,7 @@ TEST_F(NextSeason, OtherTeamsChooseEngineAndTyre) {
     host.answers = {false};
     pressOn();
     EXPECT_EQ(host.questions.back(), "エンジンは、E9でよろしいですか？");
-    EXPECT_EQ(game.state.dialogueStep, 254);
+    EXPECT_EQ(game.state.dialogueStep, stepNumber(Step::SignEngine));
     EXPECT_EQ(game.state.money, 100);
     EXPECT_TRUE(enabled(main_screen::kEngineNext));
     host.answers = {true};
@@ -198,7 +199,7 @@ TEST_F(NextSeason, OtherTeamsChooseEngineAndTyre) {
     EXPECT_EQ(said(main_screen::kEngineHeader), "E9");
     EXPECT_EQ(game.state.money, 100 - engineSupplyPrice(game, 9));
     EXPECT_FALSE(enabled(main_screen::kEngineNext));
-    EXPECT_EQ(game.state.dialogueStep, 255);
+    EXPECT_EQ(game.state.dialogueStep, stepNumber(Step::TyreContractIntro));
 
     pressOn();
     EXPECT_EQ(line(), "次にタイヤメーカーとの供給契約です。<次へ>");
@@ -214,12 +215,12 @@ TEST_F(NextSeason, OtherTeamsChooseEngineAndTyre) {
     host.answers = {false, true};
     pressOn();
     EXPECT_EQ(host.questions.back(), "タイヤは、Y3でよろしいですか？");
-    EXPECT_EQ(game.state.dialogueStep, 260);
+    EXPECT_EQ(game.state.dialogueStep, stepNumber(Step::SignTyre));
     pressOn();
     EXPECT_EQ(said(main_screen::kTyreHeader), "Y3");
     EXPECT_EQ(game.state.money, before - tyreSupplyPrice(game, 3));
     EXPECT_FALSE(enabled(main_screen::kTyreNext));
-    EXPECT_EQ(game.state.dialogueStep, 265);
+    EXPECT_EQ(game.state.dialogueStep, stepNumber(Step::SettleRivalSuppliers));
 }
 
 TEST_F(NextSeason, RivalsChangeSuppliersByLastSeasonsPoints) {
@@ -243,7 +244,7 @@ TEST_F(NextSeason, RivalsChangeSuppliersByLastSeasonsPoints) {
             if (control == main_screen::kSecretarySpeech.id && change == Change::Text)
                 announced.push_back(s.text(control));
         });
-    press(265);
+    press(Step::SettleRivalSuppliers);
 
     const int engines[] = {1, 1, 2, 4, 4, 5, 11, 8, 8, 0};
     const int tyres[] = {0, 1, 2, 3, 0, 1, 3, 3, 0, 1};
@@ -269,7 +270,7 @@ TEST_F(NextSeason, RivalsChangeSuppliersByLastSeasonsPoints) {
     EXPECT_TRUE(enabled(main_screen::kConfirm));
     EXPECT_EQ(game.screens.main.get(main_screen::kConfirmLamp).backColor, kWhite);
     EXPECT_EQ(game.state.money, 100) << "a team buying its engines receives no supply fee";
-    EXPECT_EQ(game.state.dialogueStep, 90);
+    EXPECT_EQ(game.state.dialogueStep, stepNumber(Step::OpenSeason));
 }
 
 TEST_F(NextSeason, AnEngineBuilderIsPaidByEveryRivalOnItsEngine) {
@@ -281,7 +282,7 @@ TEST_F(NextSeason, AnEngineBuilderIsPaidByEveryRivalOnItsEngine) {
     game.team(5).engineHistory[0] = 8;      // with team 8's own choice of maker 8, three rivals pay
     game.team(9).engineHistory[0] = 8;
     game.state.money = 10;
-    press(265);
+    press(Step::SettleRivalSuppliers);
     EXPECT_EQ(game.state.money, 10 + 3 * engineSupplyPrice(game, 8));
     EXPECT_EQ(said(main_screen::kMoney), numberText(10 + 3 * engineSupplyPrice(game, 8)) + " i");
     EXPECT_EQ(host.waits.size(), 9u);

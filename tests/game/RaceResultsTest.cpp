@@ -8,8 +8,8 @@ namespace {
 struct CarCase {
     int16_t outcome;
     const char* line;        // after the driver's name
-    const char* firstReply;  // step 150
-    const char* secondReply; // step 152; "{first}" stands for the first driver's name
+    const char* firstReply;  // at the first car's result
+    const char* secondReply; // at the second car's; "{first}" stands for the first driver's name
     int prize;
 };
 
@@ -64,7 +64,7 @@ TEST_F(RaceResults, EachOutcomeOfEachCarGivesItsLineReplyAndPrizeOnce) {
             game.state.money = 200;
             game.state.racePoints1 = first ? c.outcome : 5;
             game.state.racePoints2 = first ? 5 : c.outcome;
-            press(first ? 150 : 152);
+            press(first ? Step::FirstCarResult : Step::SecondCarResult);
             const std::string name = first ? "アラン" : "ベルガー";
             EXPECT_EQ(line(), name + c.line);
             EXPECT_EQ(
@@ -75,9 +75,9 @@ TEST_F(RaceResults, EachOutcomeOfEachCarGivesItsLineReplyAndPrizeOnce) {
             EXPECT_EQ(first ? game.state.racePoints1 : game.state.racePoints2, 0);
             EXPECT_EQ(first ? game.state.racePoints2 : game.state.racePoints1, 5)
                 << "the other car is untouched";
-            EXPECT_EQ(game.state.dialogueStep, first ? 152 : 155);
+            EXPECT_EQ(step(), first ? Step::SecondCarResult : Step::ShowOurPoints);
             // A second press of the same step finds the outcome spent: no second prize.
-            press(first ? 150 : 152);
+            press(first ? Step::FirstCarResult : Step::SecondCarResult);
             EXPECT_EQ(game.state.money, 200 + c.prize);
         }
     }
@@ -88,7 +88,7 @@ TEST_F(RaceResults, WinAndRetirementPayOneHundredInAll) {
     game.state.racePoints1 = 10;
     game.state.racePoints2 = 11;
     game.state.retireCause[player().secondDriver] = "コースアウト";
-    press(150);
+    press(Step::FirstCarResult);
     EXPECT_EQ(line(), "D4は１位で表彰台のトップに立ちました！おめでとうございます！<次へ>");
     EXPECT_EQ(said(main_screen::kFirstDriverSpeech),
               "チームと一体となって取り組んできた結果だよ！");
@@ -105,21 +105,21 @@ TEST_F(RaceResults, OddOutcomesAndCausesAndTheMoneyBound) {
     // An unknown outcome shows no line and pays nothing, but the step still moves on.
     game.screens.main.setText(main_screen::kSecretarySpeech, "前の行");
     game.state.racePoints1 = 7;
-    press(150);
+    press(Step::FirstCarResult);
     EXPECT_EQ(line(), "前の行");
     EXPECT_EQ(game.state.money, 100);
     EXPECT_EQ(game.state.racePoints1, 0);
-    EXPECT_EQ(game.state.dialogueStep, 152);
+    EXPECT_EQ(game.state.dialogueStep, stepNumber(Step::SecondCarResult));
 
     // A retirement without a cause text still reads out, with nothing between the words.
     game.state.racePoints2 = 11;
-    press(152);
+    press(Step::SecondCarResult);
     EXPECT_EQ(line(), "D5はが原因で残念ながらリタイヤという結果に終わってしまいました。<次へ>");
 
     // A prize on a full purse stops at the 16-bit bound instead of wrapping negative.
     game.state.money = 32700;
     game.state.racePoints1 = 10;
-    press(150);
+    press(Step::FirstCarResult);
     EXPECT_EQ(game.state.money, 32767);
 }
 

@@ -97,7 +97,7 @@ TEST_F(RaceWeekend, RunsEveryLapWithItsWaitsAndHandsBackToTheMainScreen) {
     EXPECT_TRUE(game.isLoaded(kMainForm));
     EXPECT_FALSE(game.isLoaded(kRaceForm));
     EXPECT_FALSE(game.isLoaded(kPointsForm));
-    EXPECT_EQ(game.state.dialogueStep, 150);
+    EXPECT_EQ(game.state.dialogueStep, stepNumber(Step::FirstCarResult));
 }
 
 TEST_F(RaceWeekend, PreparationClearsTheCarsButKeepsWhatCarriesOver) {

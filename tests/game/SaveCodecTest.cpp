@@ -107,7 +107,7 @@ TEST_F(SaveLayoutTest, EveryFieldSitsOnItsLine) {
     game.state.season = 2;
     game.state.money = -120;
     game.state.round = 17;
-    game.state.dialogueStep = 183;
+    game.state.dialogueStep = stepNumber(Step::LeaveForRace);
     game.state.setupSlider = -4;
     game.state.gameSpeed = 5;
     game.driver(29).pointsHistory[19] = 12;

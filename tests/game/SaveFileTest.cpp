@@ -39,7 +39,7 @@ protected:
         g.state.season = 3;
         g.state.money = -250;
         g.state.round = 11;
-        g.state.dialogueStep = 183;
+        g.state.dialogueStep = stepNumber(Step::LeaveForRace);
         g.state.setupSlider = -7;
         g.state.gameSpeed = 4;
         g.team(4).name = "BER, \"Racing\"";
@@ -85,7 +85,7 @@ TEST_F(SaveFileTest, AWholeGameSurvivesSaveAndLoad) {
     EXPECT_EQ(restored.driver(0).spareRatio, 0.89);
     EXPECT_EQ(restored.driver(0).devSkill, 0.0001);
     EXPECT_EQ(restored.state.money, -250);
-    EXPECT_EQ(restored.state.dialogueStep, 183);
+    EXPECT_EQ(restored.state.dialogueStep, stepNumber(Step::LeaveForRace));
     EXPECT_EQ(restored.driver(5).pointsHistory[19], -4);
     EXPECT_EQ(restored.team(1).engineHistory[5], 11);
 }

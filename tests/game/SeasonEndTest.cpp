@@ -43,13 +43,13 @@ TEST_F(SeasonEnd, FinalRankingBandsOfDriverAndTeam) {
             game.team(rivalTeams[k]).pointsHistory[0] = static_cast<int16_t>(30 - k);
         player().pointsHistory[0] = 10;
 
-        press(204);
+        press(Step::FirstDriverFinalRank);
         EXPECT_EQ(line(), c.driverLine);
-        EXPECT_EQ(game.state.dialogueStep, 210);
+        EXPECT_EQ(game.state.dialogueStep, stepNumber(Step::SecondDriverFinalRank));
 
-        press(214);
+        press(Step::TeamFinalRank);
         EXPECT_EQ(line(), c.teamLine);
-        EXPECT_EQ(game.state.dialogueStep, 215);
+        EXPECT_EQ(game.state.dialogueStep, stepNumber(Step::SetNextSeasonTarget));
 
         pressOn();
         if (c.ahead == 0)
@@ -60,7 +60,7 @@ TEST_F(SeasonEnd, FinalRankingBandsOfDriverAndTeam) {
         for (MainControl b : {main_screen::kOlderSeason, main_screen::kNewerSeason,
                               main_screen::kDriverRecord, main_screen::kTeamRecord})
             EXPECT_TRUE(enabled(b)) << b;
-        EXPECT_EQ(game.state.dialogueStep, 216);
+        EXPECT_EQ(game.state.dialogueStep, stepNumber(Step::ContractsAhead));
     }
 }
 
@@ -69,33 +69,35 @@ TEST_F(SeasonEnd, TheSecondAndTestDriversAndTheLinesBetween) {
     game.driver(5).pointsHistory[0] = 3;
     game.driver(22).pointsHistory[0] = 0;
     game.driver(0).pointsHistory[0] = 9;
-    press(200);
+    press(Step::ThankForSeason);
     EXPECT_EQ(line(), "4年目のシーズンお疲れ様でした。激しいバトルが繰り広げられましたね。<次へ>");
-    EXPECT_EQ(game.state.dialogueStep, 204);
-    press(210);
+    EXPECT_EQ(game.state.dialogueStep, stepNumber(Step::FirstDriverFinalRank));
+    press(Step::SecondDriverFinalRank);
     EXPECT_EQ(
         line(),
         "D5のポイントは3ポイントで第2位でした。おめでとうございます！来年も期待できますよね！<次へ>");
-    EXPECT_EQ(game.state.dialogueStep, 212);
+    EXPECT_EQ(game.state.dialogueStep, stepNumber(Step::TestDriverFinalRank));
     pressOn();
     EXPECT_EQ(
         line(),
         "D22のポイントは0ポイントで第3位でした。おめでとうございます！来年も期待できますよね！<次へ>");
-    EXPECT_EQ(game.state.dialogueStep, 213);
+    EXPECT_EQ(game.state.dialogueStep, stepNumber(Step::IntroduceConstructorsRanking));
 
-    const std::pair<int, const char*> plain[] = {
-        {213, "それではいよいよコンストラクターズランキングの発表です。<次へ>"},
-        {216, "それでは来シーズンの契約・・・<次へ>"},
-        {218, "Ru.Ru.Ru.Ru.・・・<次へ>"},
-        {220, "あっ　電話のようです。ちょっと電話に出ますね。<次へ>"},
-        {300, "オーナー自ら直接交渉してみてください。お願いします<次へ>。"},
-        {320, "オーナー！また一からやり直しましょう！お待ちしてます。"},
+    const std::pair<Step, const char*> plain[] = {
+        {Step::IntroduceConstructorsRanking,
+         "それではいよいよコンストラクターズランキングの発表です。<次へ>"},
+        {Step::ContractsAhead, "それでは来シーズンの契約・・・<次へ>"},
+        {Step::PhoneRings, "Ru.Ru.Ru.Ru.・・・<次へ>"},
+        {Step::AnswerPhone, "あっ　電話のようです。ちょっと電話に出ますね。<次へ>"},
+        {Step::SponsorWithdraws, "オーナー自ら直接交渉してみてください。お願いします<次へ>。"},
+        {Step::StartOver, "オーナー！また一からやり直しましょう！お待ちしてます。"},
     };
-    const int next[] = {214, 218, 220, 228, 310, 350};
+    const Step next[] = {Step::TeamFinalRank,     Step::PhoneRings,       Step::AnswerPhone,
+                         Step::AnswerSponsorCall, Step::PleadWithSponsor, Step::AskToQuit};
     for (size_t i = 0; i < std::size(plain); ++i) {
         press(plain[i].first);
         EXPECT_EQ(line(), plain[i].second);
-        EXPECT_EQ(game.state.dialogueStep, next[i]);
+        EXPECT_EQ(step(), next[i]);
     }
 }
 
@@ -132,9 +134,9 @@ TEST_F(SeasonEnd, RegulationDrawResetsOneKindToOneLevel) {
             game.tables.teams[t].chassisFactor = 0.99 + t * 0.001;
         game.state.money = 0; // exactly 0 is not in debt
         game.random.queueDraws({c.rule, 0.5f});
-        press(228);
+        press(Step::AnswerSponsorCall);
         EXPECT_EQ(line(), c.line);
-        EXPECT_EQ(game.state.dialogueStep, 232);
+        EXPECT_EQ(game.state.dialogueStep, stepNumber(Step::ContractsIntro));
         const double level = 1.0 + 0.5 / 100;
         for (int e = 0; e < kEngineEntries; ++e) // makers no team uses are reset too
             EXPECT_EQ(game.tables.engines[e].devFactor,
@@ -155,11 +157,11 @@ TEST_F(SeasonEnd, TheSponsorAgreesOneTimeInFiveAndTheBalanceStays) {
     for (float draw : {0.0f, 0.15f}) {
         SCOPED_TRACE(draw);
         game.state.money = -40;
-        press(228);
+        press(Step::AnswerSponsorCall);
         EXPECT_EQ(
             line(),
             "大変です！スポンサーより採算が合わないので来シーズンの出資を取り止めたいとのお電話です！<次へ>");
-        EXPECT_EQ(game.state.dialogueStep, 300);
+        EXPECT_EQ(game.state.dialogueStep, stepNumber(Step::SponsorWithdraws));
         pressOn();
         game.random.queueDraws({draw});
         pressOn();
@@ -168,17 +170,17 @@ TEST_F(SeasonEnd, TheSponsorAgreesOneTimeInFiveAndTheBalanceStays) {
         EXPECT_EQ(said(main_screen::kSecondDriverSpeech), "来シーズンで挽回するぞ！");
         EXPECT_EQ(said(main_screen::kTestDriverSpeech), "俺がチームを引っ張るようになってやる。");
         EXPECT_EQ(game.state.money, -40);
-        EXPECT_EQ(game.state.dialogueStep, 232);
+        EXPECT_EQ(game.state.dialogueStep, stepNumber(Step::ContractsIntro));
     }
 }
 
 TEST_F(SeasonEnd, ThreeMoreTriesThenFarewell) {
     game.state.money = -1;
     game.mainVars.sponsorRetries = 3;
-    press(228);
+    press(Step::AnswerSponsorCall);
     for (int left : {3, 2, 1, 0}) {
         SCOPED_TRACE(left);
-        ASSERT_EQ(game.state.dialogueStep, 300);
+        ASSERT_EQ(game.state.dialogueStep, stepNumber(Step::SponsorWithdraws));
         pressOn();
         game.random.queueDraws({0.25f}); // r = 2: refused
         pressOn();
@@ -186,7 +188,7 @@ TEST_F(SeasonEnd, ThreeMoreTriesThenFarewell) {
         EXPECT_EQ(said(main_screen::kFirstDriverSpeech), "まじかよ！");
         EXPECT_EQ(said(main_screen::kSecondDriverSpeech), "・・・・。");
         EXPECT_EQ(said(main_screen::kTestDriverSpeech), "またチーム探しか・・・。");
-        EXPECT_EQ(game.state.dialogueStep, 320);
+        EXPECT_EQ(game.state.dialogueStep, stepNumber(Step::StartOver));
         pressOn();
         host.answers = {false};
         pressOn();
@@ -198,7 +200,7 @@ TEST_F(SeasonEnd, ThreeMoreTriesThenFarewell) {
         EXPECT_EQ(game.mainVars.sponsorRetries, left > 0 ? left - 1 : 0);
     }
     EXPECT_EQ(line(), "今度こそ本当にさようなら。ありがとうございました。");
-    EXPECT_EQ(game.state.dialogueStep, 999);
+    EXPECT_EQ(game.state.dialogueStep, stepNumber(Step::Farewell));
     EXPECT_FALSE(host.ended);
     pressOn();
     EXPECT_TRUE(host.ended);
@@ -206,7 +208,7 @@ TEST_F(SeasonEnd, ThreeMoreTriesThenFarewell) {
 
 TEST_F(SeasonEnd, YesToTheEndQuestionEndsTheGame) {
     host.answers = {true};
-    press(350);
+    press(Step::AskToQuit);
     EXPECT_TRUE(host.ended);
     EXPECT_EQ(game.mainVars.sponsorRetries, 3);
 }

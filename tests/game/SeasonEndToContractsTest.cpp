@@ -8,7 +8,7 @@ namespace velora::test {
 namespace {
 
 struct WholeWinter : SeasonWorld {
-    std::vector<int> visited;
+    std::vector<Step> visited;
     std::vector<std::string> lines;
 
     WholeWinter() {
@@ -19,10 +19,10 @@ struct WholeWinter : SeasonWorld {
             });
     }
 
-    // Presses confirm until the season opening (step 90) or the end of the game.
+    // Presses confirm until the season opening or the end of the game.
     void playUntilOpening() {
-        for (int guard = 0; guard < 100 && game.state.dialogueStep != 90 && !host.ended; ++guard) {
-            visited.push_back(game.state.dialogueStep);
+        for (int guard = 0; guard < 100 && step() != Step::OpenSeason && !host.ended; ++guard) {
+            visited.push_back(step());
             pressOn();
         }
         EXPECT_EQ(game.steps.strayMoves(), std::vector<std::string>{});
@@ -38,17 +38,44 @@ TEST_F(WholeWinter, FromTheLastRaceToTheNextOpening) {
     player().pointsHistory[0] = 30;
     game.driver(4).pointsHistory[0] = 18;
     game.team(6).pointsHistory[0] = 45;
-    game.state.dialogueStep = 155;
+    game.state.dialogueStep = stepNumber(Step::ShowOurPoints);
     game.mainVars.testDriverCursor = 2;    // the team's own test driver again
     game.random.queueDraws({0.95f, 0.5f}); // the regulations stay
     host.answers = {true, true, true};     // test driver, engine, tyre
     playUntilOpening();
 
-    const std::vector<int> expectedSteps = {155, 200, 204, 210, 212, 213, 214, 215, 216, 218,
-                                            220, 228, 232, 236, 237, 239, 240, 241, 244, 245,
-                                            246, 247, 248, 250, 253, 254, 255, 258, 260, 265};
+    const std::vector<Step> expectedSteps = {Step::ShowOurPoints,
+                                             Step::ThankForSeason,
+                                             Step::FirstDriverFinalRank,
+                                             Step::SecondDriverFinalRank,
+                                             Step::TestDriverFinalRank,
+                                             Step::IntroduceConstructorsRanking,
+                                             Step::TeamFinalRank,
+                                             Step::SetNextSeasonTarget,
+                                             Step::ContractsAhead,
+                                             Step::PhoneRings,
+                                             Step::AnswerPhone,
+                                             Step::AnswerSponsorCall,
+                                             Step::ContractsIntro,
+                                             Step::AskDriversOpinion,
+                                             Step::TalkWithFirstDriver,
+                                             Step::TalkWithSecondDriver,
+                                             Step::TalkWithTestDriver,
+                                             Step::DriverContractsIntro,
+                                             Step::OpenDriverMoves,
+                                             Step::AwaitOffers,
+                                             Step::CollectOffers,
+                                             Step::OfferTestSeat,
+                                             Step::SignTestDriver,
+                                             Step::EngineContractIntro,
+                                             Step::ChooseEngine,
+                                             Step::SignEngine,
+                                             Step::TyreContractIntro,
+                                             Step::ChooseTyre,
+                                             Step::SignTyre,
+                                             Step::SettleRivalSuppliers};
     EXPECT_EQ(visited, expectedSteps);
-    EXPECT_EQ(game.state.dialogueStep, 90);
+    EXPECT_EQ(game.state.dialogueStep, stepNumber(Step::OpenSeason));
     EXPECT_FALSE(host.ended);
     // Whoever the shuffle left in the test seat is signed again.
     const std::vector<std::string> questions = {
@@ -68,14 +95,14 @@ TEST_F(WholeWinter, FromTheLastRaceToTheNextOpening) {
 TEST_F(WholeWinter, ADebtEndsTheGameWhenTheSponsorNeverAgrees) {
     game.state.round = 17;
     game.state.money = -1;
-    game.state.dialogueStep = 155;
+    game.state.dialogueStep = stepNumber(Step::ShowOurPoints);
     // Four refusals, and No to each end question until the farewell.
     game.random.queueDraws({0.5f, 0.9f, 0.3f, 0.25f});
     host.answers = {false, false, false, false};
     playUntilOpening();
     EXPECT_TRUE(host.ended);
-    EXPECT_EQ(visited.back(), 999);
-    EXPECT_EQ(std::count(visited.begin(), visited.end(), 310), 4);
+    EXPECT_EQ(visited.back(), Step::Farewell);
+    EXPECT_EQ(std::count(visited.begin(), visited.end(), Step::PleadWithSponsor), 4);
     EXPECT_EQ(host.questions,
               std::vector<std::string>(4, "それでは終了いたします。お疲れ様でした。"));
     EXPECT_EQ(game.state.money, -1);

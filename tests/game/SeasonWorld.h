@@ -5,6 +5,7 @@
 #include "data/Basic.h"
 #include "presentation/Game.h"
 #include "presentation/screens/MainScreenControls.h"
+#include "presentation/steps/Step.h"
 #include "presentation/steps/StepCalendar.h"
 
 #include <gtest/gtest.h>
@@ -60,12 +61,14 @@ struct SeasonWorld : ::testing::Test {
     bool enabled(MainControl control) const { return game.screens.main.enabled(control); }
     TeamRecord& player() { return game.playerTeam(); }
 
+    Step step() const { return static_cast<Step>(game.state.dialogueStep); }
+
     // One press of the confirm button at the given step, the game placed there as a
     // loaded game would be (its calendar worked out from the step).
-    void press(int step) {
-        game.state.dialogueStep = static_cast<int16_t>(step);
+    void press(Step step) {
+        game.state.dialogueStep = stepNumber(step);
         restoreCalendar(game);
-        game.steps.run(game, step);
+        game.steps.run(game, stepNumber(step));
     }
     // Presses on from the current step.
     void pressOn() { game.steps.run(game, game.state.dialogueStep); }

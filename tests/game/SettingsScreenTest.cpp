@@ -285,17 +285,17 @@ TEST_F(SettingsWindowTest, LoadingRestoresTheGameAndKeepsTheWindowOpen) {
     game.state.playerTeam = 6;
     game.state.money = 410;
     game.state.gameSpeed = -2;
-    game.state.dialogueStep = 155;
+    game.state.dialogueStep = stepNumber(Step::ShowOurPoints);
     ASSERT_TRUE(saveGame(game));
     game.state.playerTeam = 10;
     game.state.money = 1;
     game.state.gameSpeed = 2;
-    game.state.dialogueStep = 0;
+    game.state.dialogueStep = stepNumber(Step::Greeting);
 
     ASSERT_TRUE(press(settings_screen::kLoad));
     EXPECT_TRUE(settings().shown());
     EXPECT_EQ(game.state.money, 410);
-    EXPECT_EQ(game.state.dialogueStep, 155);
+    EXPECT_EQ(game.state.dialogueStep, stepNumber(Step::ShowOurPoints));
     EXPECT_EQ(game.screens.main.text(main_screen::kTeamHeader), "JACKER");
     EXPECT_EQ(game.screens.main.text(main_screen::kMoney), "410 i");
     EXPECT_EQ(game.screens.main.text(main_screen::kSecretarySpeech),

@@ -97,13 +97,13 @@ TEST_F(StepGraph, AMoveToAnUndeclaredStepIsNotedNotStopped) {
          {Step::ClearSeats}},
         {Step::ClearSeats, "clearSeats", [](Game&) {}, {Step::TeamChoiceMatters}},
     });
-    game.state.dialogueStep = 0;
+    game.state.dialogueStep = stepNumber(Step::Greeting);
     table.run(game, 0);
     game.state.dialogueStep = stepNumber(Step::ClearSeats);
     table.run(game, stepNumber(Step::ClearSeats)); // staying is always allowed
     EXPECT_EQ(table.strayMoves(), std::vector<std::string>{});
     table.run(game, stepNumber(Step::GrowTogether));
-    EXPECT_EQ(game.state.dialogueStep, 90);
+    EXPECT_EQ(game.state.dialogueStep, stepNumber(Step::OpenSeason));
     EXPECT_EQ(table.strayMoves(), std::vector<std::string>{"growTogether -> 90"});
 }
 

@@ -9,54 +9,68 @@ namespace {
 using StepMachineTest = NewGameFixture;
 
 struct LineStep {
-    int step;
+    Step step;
     const char* line;
-    int next;
+    Step next;
 };
 
 // The steps that only talk and move on.
 const LineStep kLineSteps[] = {
-    {0, "こんにちは、秘書を勤めさせていただきますミルハです。宜しくお願いします。<次へ>", 5},
-    {5, "一緒にチームを育てていきましょう。<次へ>", 10},
-    {12, "チームの選択は今後の運用で非常に重要な要素となりますので慎重に選んでください。<次へ>",
-     13},
-    {13, "弱小チームから進めていただく方が楽しめるかと思います。<次へ>", 14},
-    {16,
+    {Step::Greeting,
+     "こんにちは、秘書を勤めさせていただきますミルハです。宜しくお願いします。<次へ>",
+     Step::GrowTogether},
+    {Step::GrowTogether, "一緒にチームを育てていきましょう。<次へ>", Step::ClearSeats},
+    {Step::TeamChoiceMatters,
+     "チームの選択は今後の運用で非常に重要な要素となりますので慎重に選んでください。<次へ>",
+     Step::WeakTeamAdvice},
+    {Step::WeakTeamAdvice, "弱小チームから進めていただく方が楽しめるかと思います。<次へ>",
+     Step::OpenTeamChoice},
+    {Step::WaitForTeamChoice,
      "チームをお選びになられましたら「確認」ボタンを押してください。それではこのままお待ちしております。<選択>",
-     20},
-    {23, "次にドライバーとの契約をいたしましょう。<次へ>", 25},
-    {25, "ドライバー契約には常時走行してもらうファーストドライバーとセカンドドライバー、<次へ>",
-     26},
-    {26, "マシン開発やテスト走行に携わるテストドライバーの３人と契約する必要があります。<次へ>",
-     28},
-    {28,
+     Step::BuyTeam},
+    {Step::DriversNext, "次にドライバーとの契約をいたしましょう。<次へ>", Step::RaceSeatsExplained},
+    {Step::RaceSeatsExplained,
+     "ドライバー契約には常時走行してもらうファーストドライバーとセカンドドライバー、<次へ>",
+     Step::TestSeatExplained},
+    {Step::TestSeatExplained,
+     "マシン開発やテスト走行に携わるテストドライバーの３人と契約する必要があります。<次へ>",
+     Step::CareerHint},
+    {Step::CareerHint,
      "各ドライバーの経歴をお知りになりたいときはドライバーを「<<」「>>」で選択して「経歴」を押してください。<次へ>",
-     29},
-    {29,
+     Step::PopularityWarning},
+    {Step::PopularityWarning,
      "やはり強いチームにドライバーの人気が集まりますので、必ずしも契約したいドライバーと契約できる訳ではありません。<次へ>",
-     30},
-    {30, "それではドライバーとの契約を始めましょう。<次へ>", 33},
-    {55, "引き続きテストドライバーとの契約です。<次へ>", 56},
-    {60, "引き続き他チームの契約情報を確認します。<次へ>", 61},
-    {62, "それではエンジンについて確認しましょう。", 64},
-    {74, "次にタイヤメーカーについて確認しましょう。<次へ>", 78},
-    {80,
+     Step::StartSigning},
+    {Step::StartSigning, "それではドライバーとの契約を始めましょう。<次へ>", Step::RivalsSignFirst},
+    {Step::TestSeatNext, "引き続きテストドライバーとの契約です。<次へ>", Step::RivalsSignFirstTest},
+    {Step::RivalTestSigningsNext, "引き続き他チームの契約情報を確認します。<次へ>",
+     Step::RivalsSignRestTest},
+    {Step::EngineNext, "それではエンジンについて確認しましょう。", Step::ShowEngine},
+    {Step::TyreNext, "次にタイヤメーカーについて確認しましょう。<次へ>", Step::ShowTyre},
+    {Step::TyreRemark,
      "タイヤについてもチームの活躍によって得た資金で他のメーカーとも契約できるようになれます。<次へ>",
-     90},
-    {96, "レース準備は全てテストドライバーと行うことになります。準備できる内容は、<次へ>", 97},
-    {97, "（そのままレースに引継がれる）ダウンフォースの設定とテスト走行（１０i）、<次へ>", 98},
-    {98, "他チームの成熟度の調査（１０i）、<次へ>", 99},
-    {99, "シャーシ、エンジン、タイヤの開発となります。（１０i）<次へ>", 100},
-    {100,
+     Step::OpenSeason},
+    {Step::PreparationIntro,
+     "レース準備は全てテストドライバーと行うことになります。準備できる内容は、<次へ>",
+     Step::DownforceAndTesting},
+    {Step::DownforceAndTesting,
+     "（そのままレースに引継がれる）ダウンフォースの設定とテスト走行（１０i）、<次へ>",
+     Step::RivalSurvey},
+    {Step::RivalSurvey, "他チームの成熟度の調査（１０i）、<次へ>", Step::Development},
+    {Step::Development, "シャーシ、エンジン、タイヤの開発となります。（１０i）<次へ>",
+     Step::PrepareWithTestDriver},
+    {Step::PrepareWithTestDriver,
      "テストドライバーとともにレース準備を進めてください。テストドライバーもその内、成長していくはずです。<次へ>",
-     102},
-    {102, "尚、ご判断次第でテストドライバーをレースに出場させることも可能です。<次へ>", 105},
+     Step::TestDriverMayRace},
+    {Step::TestDriverMayRace,
+     "尚、ご判断次第でテストドライバーをレースに出場させることも可能です。<次へ>",
+     Step::OpenPreparation},
 };
 
 TEST_F(StepMachineTest, EachPressShowsTheStepsLineAndStoresTheNextStep) {
     for (const LineStep& s : kLineSteps) {
         SCOPED_TRACE(s.step);
-        game.state.dialogueStep = static_cast<int16_t>(s.step);
+        game.state.dialogueStep = stepNumber(s.step);
         const int16_t money = game.state.money;
         ASSERT_TRUE(press());
         EXPECT_EQ(line(), s.line);
@@ -73,7 +87,7 @@ TEST_F(StepMachineTest, AStepWithoutAHandlerIgnoresThePress) {
         game.state.dialogueStep = static_cast<int16_t>(unknown);
         screen().setText(main_screen::kSecretarySpeech, "before");
         ASSERT_TRUE(press());
-        EXPECT_EQ(step(), unknown);
+        EXPECT_EQ(game.state.dialogueStep, unknown);
         EXPECT_EQ(line(), "before");
         EXPECT_EQ(game.state.money, 300);
     }
@@ -93,10 +107,10 @@ TEST_F(StepMachineTest, StepTenClearsTheSeatsOfThePlayableTeamsOnly) {
         game.team(t).secondDriver = 6;
         game.team(t).testDriver = 25;
     }
-    game.state.dialogueStep = 10;
+    game.state.dialogueStep = stepNumber(Step::ClearSeats);
     press();
     EXPECT_EQ(line(), "早速ですが、まずはプレイされたいチームをお選びください。<次へ>");
-    EXPECT_EQ(step(), 12);
+    EXPECT_EQ(step(), Step::TeamChoiceMatters);
     for (int t = 0; t < kTeamEntries; ++t) {
         SCOPED_TRACE(t);
         int expected = t < kTeams ? 0 : 5;
@@ -110,28 +124,31 @@ TEST_F(StepMachineTest, StepTenClearsTheSeatsOfThePlayableTeamsOnly) {
 // career buttons included, marks the choice pending, and leaves the other panels shut.
 TEST_F(StepMachineTest, ChoiceStepsOpenTheirOwnPanelOnly) {
     struct Case {
-        int step;
+        Step step;
         PendingChoice choice;
         std::vector<MainControl> panel;
-        int next;
+        Step next;
     };
     const Case cases[] = {
-        {14, kPendingTeam, {main_screen::kTeamNext, main_screen::kTeamPrevious}, 16},
-        {33,
+        {Step::OpenTeamChoice,
+         kPendingTeam,
+         {main_screen::kTeamNext, main_screen::kTeamPrevious},
+         Step::WaitForTeamChoice},
+        {Step::RivalsSignFirst,
          kPendingFirst,
          {main_screen::kFirstDriverCondition, main_screen::kFirstDriverCareer,
           main_screen::kFirstDriverPrevious, main_screen::kFirstDriverNext},
-         40},
-        {50,
+         Step::NegotiateFirstSeat},
+        {Step::OpenSecondSeat,
          kPendingSecond,
          {main_screen::kSecondDriverCondition, main_screen::kSecondDriverCareer,
           main_screen::kSecondDriverPrevious, main_screen::kSecondDriverNext},
-         53},
-        {56,
+         Step::NegotiateSecondSeat},
+        {Step::RivalsSignFirstTest,
          kPendingTest,
          {main_screen::kTestDriverCondition, main_screen::kTestDriverCareer,
           main_screen::kTestDriverPrevious, main_screen::kTestDriverNext},
-         59},
+         Step::NegotiateTestSeat},
     };
     const MainControl every[] = {main_screen::kTeamNext,
                                  main_screen::kTeamPrevious,
@@ -156,7 +173,7 @@ TEST_F(StepMachineTest, ChoiceStepsOpenTheirOwnPanelOnly) {
         for (MainControl b : every)
             screen().setEnabled(b, false);
         game.mainVars.selectionPending.fill(0);
-        game.state.dialogueStep = static_cast<int16_t>(c.step);
+        game.state.dialogueStep = stepNumber(c.step);
         ASSERT_TRUE(press());
         EXPECT_EQ(step(), c.next);
         for (int p = 0; p < 6; ++p)
@@ -173,7 +190,7 @@ TEST_F(StepMachineTest, ChoiceStepsOpenTheirOwnPanelOnly) {
 TEST_F(StepMachineTest, BusyIndicationCoversTheRivalsSignings) {
     game.team(9).raceEntryFlag = 1; // the player owns team 9: teams 0..8 sign now
     game.state.playerTeam = 9;
-    game.state.dialogueStep = 33;
+    game.state.dialogueStep = stepNumber(Step::RivalsSignFirst);
     std::vector<std::string> linesSeen;
     int busyWaits = 0;
     for (size_t w = 0; w < 18; ++w)
@@ -193,7 +210,7 @@ TEST_F(StepMachineTest, BusyIndicationCoversTheRivalsSignings) {
     EXPECT_EQ(linesSeen[17], "D17はセカンドドライバーとしてT8と契約いたしました。");
     EXPECT_TRUE(screen().enabled(main_screen::kConfirm));
     EXPECT_EQ(screen().get(main_screen::kConfirmLamp).backColor, kWhite);
-    EXPECT_EQ(step(), 40);
+    EXPECT_EQ(step(), Step::NegotiateFirstSeat);
 }
 
 } // namespace

@@ -224,25 +224,25 @@ TEST_F(TitleOddsScreen, OddsWaitForThePlayersTeamAndDriversAndThenPlayFromEveryS
         game.click(c);
         check();
     };
-    auto confirmUntil = [&](int step) {
-        for (int i = 0; i < 200 && game.state.dialogueStep != step; ++i)
+    auto confirmUntil = [&](Step step) {
+        for (int i = 0; i < 200 && game.state.dialogueStep != stepNumber(step); ++i)
             press(main_screen::kConfirm);
     };
-    confirmUntil(20);
+    confirmUntil(Step::BuyTeam);
     for (int i = 0; i < 3; ++i)
         press(main_screen::kTeamNext);
     press(main_screen::kConfirm, true);
-    confirmUntil(40);
+    confirmUntil(Step::NegotiateFirstSeat);
     press(main_screen::kFirstDriverPrevious);
     press(main_screen::kConfirm, true);
     press(main_screen::kConfirm);
     press(main_screen::kSecondDriverPrevious);
     press(main_screen::kSecondDriverPrevious);
     press(main_screen::kConfirm, true);
-    confirmUntil(59);
+    confirmUntil(Step::NegotiateTestSeat);
     press(main_screen::kTestDriverPrevious);
     press(main_screen::kConfirm, true);
-    confirmUntil(110);
+    confirmUntil(Step::GoToFirstCircuit);
     EXPECT_GT(possibleFrom, 0);
     ASSERT_TRUE(pressOdds());
     EXPECT_TRUE(titleOddsComputing(game));

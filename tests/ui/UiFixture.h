@@ -5,6 +5,7 @@
 #include "WindowManager.h"
 #include "presentation/screens/MainScreenControls.h"
 #include "presentation/screens/StartUp.h"
+#include "presentation/steps/Step.h"
 
 #include <QCoreApplication>
 #include <gtest/gtest.h>
@@ -45,8 +46,8 @@ struct Fixture : ::testing::Test {
     WindowManager windows{game};
     void SetUp() override { startUp(game, QCoreApplication::applicationDirPath().toStdString()); }
 
-    void confirmUntil(int step) {
-        for (int i = 0; i < 200 && game.state.dialogueStep != step; ++i)
+    void confirmUntil(Step step) {
+        for (int i = 0; i < 200 && game.state.dialogueStep != stepNumber(step); ++i)
             game.click(main_screen::kConfirm);
     }
 
@@ -54,12 +55,12 @@ struct Fixture : ::testing::Test {
     // bought, its drivers signed, the secretary's line ending in the race tag.
     void playToFirstRacePreparation() {
         host.shortWaits = true;
-        confirmUntil(20);
+        confirmUntil(Step::BuyTeam);
         for (int i = 0; i < 3; ++i)
             game.click(main_screen::kTeamNext);
         host.answers = {true};
         game.click(main_screen::kConfirm);
-        confirmUntil(40);
+        confirmUntil(Step::NegotiateFirstSeat);
         game.click(main_screen::kFirstDriverPrevious);
         host.answers = {true};
         game.click(main_screen::kConfirm);
@@ -68,11 +69,11 @@ struct Fixture : ::testing::Test {
         game.click(main_screen::kSecondDriverPrevious);
         host.answers = {true};
         game.click(main_screen::kConfirm);
-        confirmUntil(59);
+        confirmUntil(Step::NegotiateTestSeat);
         game.click(main_screen::kTestDriverPrevious);
         host.answers = {true};
         game.click(main_screen::kConfirm);
-        confirmUntil(110);
+        confirmUntil(Step::GoToFirstCircuit);
     }
 };
 

@@ -248,7 +248,7 @@ TEST_F(Fixture, SavesScreenshotsWhenAsked) {
     game.click(title_odds::kClose);
 
     // The next race, skipped in qualifying: its end as the player sees it.
-    confirmUntil(183);
+    confirmUntil(Step::LeaveForRace);
     host.answers = {true};
     game.click(main_screen::kConfirm);
     ASSERT_TRUE(game.screens.race.shown());
