@@ -44,7 +44,7 @@ void returnFromRace(Game& game) {
     game.mainVars.firstDriverCursor = t.firstDriver;
     game.mainVars.secondDriverCursor = t.secondDriver;
     game.mainVars.testDriverCursor = static_cast<int16_t>(t.testDriver - kRaceDrivers);
-    st.dialogueStep = stepNumber(Step::FirstCarResult);
+    game.steps.comeBackFrom(game, Step::AtRace);
 }
 
 void beginNewGame(Game& game) {

@@ -40,73 +40,63 @@ void lockPreparation(Game& game) {
 struct StandingGroup {
     Subject subject;
     Step ahead, tied, behind, next;
-    const char *aheadName, *tiedName, *behindName;
 };
 
 constexpr StandingGroup kStandingGroups[] = {
     {Subject::Team, Step::TeamRivalAhead, Step::TeamRivalsLevel, Step::TeamRivalBehind,
-     Step::ShowDriverPoints, "teamRivalAhead", "teamRivalsLevel", "teamRivalBehind"},
+     Step::ShowDriverPoints},
     {Subject::FirstDriver, Step::FirstDriverRivalAhead, Step::FirstDriverRivalsLevel,
-     Step::FirstDriverRivalBehind, Step::SecondDriverRivalAhead, "firstDriverRivalAhead",
-     "firstDriverRivalsLevel", "firstDriverRivalBehind"},
+     Step::FirstDriverRivalBehind, Step::SecondDriverRivalAhead},
     {Subject::SecondDriver, Step::SecondDriverRivalAhead, Step::SecondDriverRivalsLevel,
-     Step::SecondDriverRivalBehind, Step::TestDriverRivalAhead, "secondDriverRivalAhead",
-     "secondDriverRivalsLevel", "secondDriverRivalBehind"},
+     Step::SecondDriverRivalBehind, Step::TestDriverRivalAhead},
     {Subject::TestDriver, Step::TestDriverRivalAhead, Step::TestDriverRivalsLevel,
-     Step::TestDriverRivalBehind, Step::PrepareNextRace, "testDriverRivalAhead",
-     "testDriverRivalsLevel", "testDriverRivalBehind"},
+     Step::TestDriverRivalBehind, Step::PrepareNextRace},
 };
 
 void addStandingGroup(Game& game, const StandingGroup& group) {
     const Subject subject = group.subject;
-    const Step tied = group.tied, behind = group.behind, next = group.next;
     game.steps.add({
-        {group.ahead,
-         group.aheadName,
-         [subject, tied](Game& g) {
-             compareStanding(g, subject);
-             sayAndGoTo(g, aheadLine(g, subject), tied);
-         },
-         {tied}},
-        {tied,
-         group.tiedName,
-         [subject, behind](Game& g) { sayAndGoTo(g, tiedLine(g, subject), behind); },
-         {behind}},
-        {behind,
-         group.behindName,
-         [subject, next](Game& g) { sayAndGoTo(g, behindLine(g, subject), next); },
-         {next}},
+        moveOn(
+            group.ahead,
+            [subject](Game& g) {
+                compareStanding(g, subject);
+                say(g, aheadLine(g, subject));
+            },
+            group.tied),
+        moveOn(
+            group.tied, [subject](Game& g) { say(g, tiedLine(g, subject)); }, group.behind),
+        moveOn(
+            group.behind, [subject](Game& g) { say(g, behindLine(g, subject)); }, group.next),
     });
 }
 
-void showOurPoints(Game& g) {
+NextStep showOurPoints(Game& g, Step nextReport, Step seasonResults) {
     ScreenModel& s = g.screens.main;
     const std::string& team = g.playerTeam().name;
+    NextStep next;
     if (g.state.round == kLastRound) {
         s.setPicture(main_screen::kCoursePicture, g.picture("f20.ico"));
         s.setText(main_screen::kRoundTitle, "シーズン結果発表");
         s.setText(main_screen::kCourseText, "");
-        sayAndGoTo(g, "それでは私たち、" + team + "の今シーズンの結果を見てみましょう。<次へ>",
-                   Step::ThankForSeason);
+        next =
+            sayAndGoTo(g, "それでは私たち、" + team + "の今シーズンの結果を見てみましょう。<次へ>",
+                       seasonResults);
     } else {
-        sayAndGoTo(g, "私たち、" + team + "の現在の獲得ポイントを確認しましょう。<次へ>",
-                   Step::ShowConstructorPoints);
+        next = sayAndGoTo(g, "私たち、" + team + "の現在の獲得ポイントを確認しましょう。<次へ>",
+                          nextReport);
     }
     clearDriverRemarks(g);
+    return next;
 }
 
 void showConstructorPoints(Game& g) {
     listConstructorPoints(g, 0);
-    sayAndGoTo(g, "現在のコンストラクターズポイントです。<次へ>", Step::TeamRivalAhead);
+    say(g, "現在のコンストラクターズポイントです。<次へ>");
 }
 
 void showDriverPoints(Game& g) {
-    sayAndGoTo(g, "次にドライバーズポイントです。<次へ>", Step::FirstDriverRivalAhead);
+    say(g, "次にドライバーズポイントです。<次へ>");
     listDriverPoints(g, 0);
-}
-
-void prepareNextRace(Game& g) {
-    sayAndGoTo(g, "それでは次のレースの準備をしましょう。<次へ>", Step::PresentNextRound);
 }
 
 void presentNextRound(Game& g) {
@@ -114,64 +104,50 @@ void presentNextRound(Game& g) {
     g.screens.main.setText(main_screen::kSeasonHeader, numberText(g.state.season) + "年目");
     runAftermathStage(g, g, AftermathStage::NextRound);
     presentCourse(g, g.state.round); // ends with the home drivers' line
-    g.state.dialogueStep = stepNumber(Step::RivalNewsIntro);
-}
-
-void rivalNewsIntro(Game& g) {
-    sayAndGoTo(g, "まずは他のチームの現在の活動状況を収集しました。見てみましょう。<次へ>",
-               Step::ShowRivalDevelopment);
 }
 
 void showRivalDevelopment(Game& g) {
     BusyIndication busy(g);
     rivalDevelopmentNews(g);
-    sayAndGoTo(g, "我々も負けてはいられませんね。<次へ>", Step::AwaitPreparation);
+    say(g, "我々も負けてはいられませんね。<次へ>");
 }
 
 void awaitPreparation(Game& g) {
-    sayAndGoTo(
-        g, "では、ご指示お願いいたします。レースまでの準備が済みましたらまたお呼びください。<準備>",
-        Step::LeaveForRace);
+    say(g,
+        "では、ご指示お願いいたします。レースまでの準備が済みましたらまたお呼びください。<準備>");
     enablePreparation(g);
 }
 
-void leaveForRace(Game& g) {
+NextStep leaveForRace(Game& g, Step atRace) {
     clearDriverRemarks(g);
     if (!g.ask("それではサーキットへ移動してよろしいですか？"))
-        return; // the owner goes on preparing
-    sayAndGoTo(g, "それではレースにまいります。<次へ>", Step::AtRace);
+        return kStay; // the owner goes on preparing
+    say(g, "それではレースにまいります。<次へ>");
     lockPreparation(g);
     goToRaceWeekend(g);
+    return atRace;
 }
 
 } // namespace
 
 void registerBetweenRaceSteps(Game& game) {
     game.steps.add({
-        {Step::ShowOurPoints,
-         "showOurPoints",
-         showOurPoints,
-         {Step::ShowConstructorPoints, Step::ThankForSeason}},
-        {Step::ShowConstructorPoints,
-         "showConstructorPoints",
-         showConstructorPoints,
-         {Step::TeamRivalAhead}},
-        {Step::ShowDriverPoints,
-         "showDriverPoints",
-         showDriverPoints,
-         {Step::FirstDriverRivalAhead}},
-        {Step::PrepareNextRace, "prepareNextRace", prepareNextRace, {Step::PresentNextRound}},
-        {Step::PresentNextRound, "presentNextRound", presentNextRound, {Step::RivalNewsIntro}},
-        {Step::RivalNewsIntro, "rivalNewsIntro", rivalNewsIntro, {Step::ShowRivalDevelopment}},
-        {Step::ShowRivalDevelopment,
-         "showRivalDevelopment",
-         showRivalDevelopment,
-         {Step::AwaitPreparation}},
-        {Step::AwaitPreparation, "awaitPreparation", awaitPreparation, {Step::LeaveForRace}},
-        {Step::LeaveForRace, "leaveForRace", leaveForRace, {Step::AtRace}},
+        choose(Step::ShowOurPoints, showOurPoints, Step::ShowConstructorPoints,
+               Step::ThankForSeason),
+        moveOn(Step::ShowConstructorPoints, showConstructorPoints, Step::TeamRivalAhead),
+        moveOn(Step::ShowDriverPoints, showDriverPoints, Step::FirstDriverRivalAhead),
+        talkingStep(Step::PrepareNextRace, "それでは次のレースの準備をしましょう。<次へ>",
+                    Step::PresentNextRound),
+        moveOn(Step::PresentNextRound, presentNextRound, Step::RivalNewsIntro),
+        talkingStep(Step::RivalNewsIntro,
+                    "まずは他のチームの現在の活動状況を収集しました。見てみましょう。<次へ>",
+                    Step::ShowRivalDevelopment),
+        moveOn(Step::ShowRivalDevelopment, showRivalDevelopment, Step::AwaitPreparation),
+        moveOn(Step::AwaitPreparation, awaitPreparation, Step::LeaveForRace),
+        choose(Step::LeaveForRace, leaveForRace, Step::AtRace),
         // No press runs while the race is on: the main screen comes back with the
         // first car's result.
-        {Step::AtRace, "atRace", nullptr, {Step::FirstCarResult}},
+        exitTo(Step::AtRace, Step::FirstCarResult),
     });
     for (const StandingGroup& group : kStandingGroups)
         addStandingGroup(game, group);

@@ -52,31 +52,29 @@ void clearSeats(Game& game) {
         team.testDriver = 0;
     }
     say(game, "早速ですが、まずはプレイされたいチームをお選びください。<次へ>");
-    setStep(game, Step::TeamChoiceMatters);
 }
 
 void openTeamChoice(Game& game) {
     say(game, "まずはチーム（マシン）を「<<」「>>」で選択してください。<次へ>");
     game.mainVars.selectionPending[kPendingTeam] = true;
     setButtonsEnabled(game, kTeamPickers, true);
-    setStep(game, Step::WaitForTeamChoice);
 }
 
-void buyTeam(Game& game) {
+NextStep buyTeam(Game& game, Step purchased) {
     if (pending(game, kPendingTeam)) {
         say(game, kChooseTeam);
-        return;
+        return kStay;
     }
     int t = game.mainVars.teamCursor;
     const std::string& name = game.team(t).name;
     if (!game.ask("チーム、" + name + "でよろしいですか？")) {
         say(game, kChooseTeam);
-        return;
+        return kStay;
     }
     say(game, "承知しました。チーム、" + name + "ですね。それでは手続きしてまいります。<次へ>");
     setButtonsEnabled(game, kTeamPickers, false);
     charge(game, teamPrice(game, t));
-    setStep(game, Step::RecordPurchase);
+    return purchased;
 }
 
 void recordPurchase(Game& game) {
@@ -87,7 +85,6 @@ void recordPurchase(Game& game) {
     game.screens.main.setText(main_screen::kTeamHeader, team.name);
     team.raceEntryFlag = 1;
     say(game, team.name + "を買収いたしました。<次へ>");
-    setStep(game, Step::DriversNext);
 }
 
 // ---- race seats ----
@@ -103,7 +100,6 @@ void rivalsSignFirst(Game& game) {
         "まずはファーストドライバーです。お決めになられましたら「確認」ボタンを押してください。<選択> ");
     game.mainVars.selectionPending[kPendingFirst] = true;
     setButtonsEnabled(game, kFirstDriverPanel, true);
-    setStep(game, Step::NegotiateFirstSeat);
 }
 
 // The wording and places of one race seat's negotiation.
@@ -119,7 +115,6 @@ struct RaceSeatTalk {
     const char* congratulation;
     const char* congratulationEnd;
     ButtonSet panel;
-    Step signedStep;
 };
 
 const RaceSeatTalk kFirstSeatTalk{
@@ -133,8 +128,7 @@ const RaceSeatTalk kFirstSeatTalk{
     "残念ですが断られてしまったようです。別のドライバーを検討してください。。",
     "おめでとうございます！ファーストドライバーとして",
     "と契約することが出来ました。<次へ>",
-    kFirstDriverPanel,
-    Step::OpenSecondSeat};
+    kFirstDriverPanel};
 
 const RaceSeatTalk kSecondSeatTalk{kPendingSecond,
                                    &MainScreenVars::secondDriverCursor,
@@ -146,8 +140,7 @@ const RaceSeatTalk kSecondSeatTalk{kPendingSecond,
                                    "残念ですが断られてしまったようです。<次へ>",
                                    "おめでとうございます。セカンドドライバーとして",
                                    "と契約いたしました。<次へ>",
-                                   kSecondDriverPanel,
-                                   Step::RivalsSignRest};
+                                   kSecondDriverPanel};
 
 // A candidate already under contract answers for himself; nothing changes.
 void answerAlreadySigned(Game& game, const RaceSeatTalk& talk, int c) {
@@ -162,30 +155,30 @@ void answerAlreadySigned(Game& game, const RaceSeatTalk& talk, int c) {
     }
 }
 
-void negotiateRaceSeat(Game& game, const RaceSeatTalk& talk) {
+NextStep negotiateRaceSeat(Game& game, const RaceSeatTalk& talk, Step signed_) {
     if (pending(game, talk.choice)) {
         say(game, talk.chooseAgain);
-        return;
+        return kStay;
     }
     int c = game.mainVars.*talk.cursor;
     if (game.mainVars.contracted.at(c)) {
         answerAlreadySigned(game, talk, c);
-        return;
+        return kStay;
     }
     const std::string& name = game.driver(c).name;
     if (!game.ask(talk.question + name + "でよろしいですか？")) {
         say(game, talk.chooseAgain);
-        return;
+        return kStay;
     }
     switch (raceSeatAnswer(game.driver(c).pointsHistory[1], game.playerTeam().pointsHistory[1])) {
     case RaceSeatAnswer::Refuses:
         talk.driverSays(game, "あなたのチームでやっていく気はないよ。");
         say(game, talk.refused);
-        return;
+        return kStay;
     case RaceSeatAnswer::NegotiatingElsewhere:
         talk.driverSays(game, "現在他のチームと交渉中だ。");
         say(game, talk.negotiating);
-        return;
+        return kStay;
     case RaceSeatAnswer::Accepts:
         break;
     }
@@ -195,14 +188,13 @@ void negotiateRaceSeat(Game& game, const RaceSeatTalk& talk) {
     talk.driverSays(game, kGladToJoin);
     say(game, talk.congratulation + name + talk.congratulationEnd);
     setButtonsEnabled(game, talk.panel, false);
-    setStep(game, talk.signedStep);
+    return signed_;
 }
 
 void openSecondSeat(Game& game) {
     say(game, "次にセカンドドライバーとの契約です。<次へ>");
     game.mainVars.selectionPending[kPendingSecond] = true;
     setButtonsEnabled(game, kSecondDriverPanel, true);
-    setStep(game, Step::NegotiateSecondSeat);
 }
 
 void rivalsSignRest(Game& game) {
@@ -213,7 +205,6 @@ void rivalsSignRest(Game& game) {
     }
     say(game,
         "各チームともファーストドライバー、セカンドドライバーの契約が完了したようです。<次へ>");
-    setStep(game, Step::TestSeatNext);
 }
 
 // ---- test seat ----
@@ -228,25 +219,24 @@ void rivalsSignFirstTest(Game& game) {
         "それではドライバーの下の選択ボタン「<<」「>>」で選び、「確認」ボタンで契約してください。<選択>");
     game.mainVars.selectionPending[kPendingTest] = true;
     setButtonsEnabled(game, kTestDriverPanel, true);
-    setStep(game, Step::NegotiateTestSeat);
 }
 
 // A test driver needs no points to be offered a seat: every free one accepts.
-void negotiateTestSeat(Game& game) {
+NextStep negotiateTestSeat(Game& game, Step signed_) {
     if (pending(game, kPendingTest)) {
         say(game, kChooseTest);
-        return;
+        return kStay;
     }
     int c = kRaceDrivers + game.mainVars.testDriverCursor;
     if (game.mainVars.contracted.at(c)) {
         testDriverSays(game, "既に他のチームと契約してしまったよ。");
         say(game, "残念ですが断られてしまったようです。<次へ>");
-        return;
+        return kStay;
     }
     const std::string& name = game.driver(c).name;
     if (!game.ask("テストドライバーは、" + name + "でよろしいですか？")) {
         say(game, kChooseTest);
-        return;
+        return kStay;
     }
     game.playerTeam().testDriver = static_cast<int16_t>(c);
     markSigned(game, c);
@@ -255,7 +245,7 @@ void negotiateTestSeat(Game& game) {
         "おめでとうございます！　テストドライバーとして" + name + "と契約いたしました。<次へ>");
     charge(game, contractFee(game, c));
     setButtonsEnabled(game, kTestDriverPanel, false);
-    setStep(game, Step::RivalTestSigningsNext);
+    return signed_;
 }
 
 void rivalsSignRestTest(Game& game) {
@@ -265,7 +255,6 @@ void rivalsSignRestTest(Game& game) {
                  Seat::Test);
     }
     say(game, "各チームともテストドライバーの契約が完了したようです。<次へ>");
-    setStep(game, Step::EngineNext);
 }
 
 // ---- first season's suppliers: the bought team keeps the ones it has ----
@@ -281,7 +270,6 @@ void showEngine(Game& game) {
         say(game, "今シーズンの私たちのエンジンは" + name + "です。<次へ>");
     game.screens.main.setText(main_screen::kEngineHeader, name);
     game.screens.main.setText(main_screen::kEngineName, name);
-    setStep(game, Step::EngineRemark);
 }
 
 void engineRemark(Game& game) {
@@ -290,7 +278,6 @@ void engineRemark(Game& game) {
     else
         say(game,
             "今後、チームの活躍によって得た資金で他のメーカーとも契約できるようになれます。<次へ>");
-    setStep(game, Step::TyreNext);
 }
 
 void showTyre(Game& game) {
@@ -300,7 +287,6 @@ void showTyre(Game& game) {
     say(game, "今シーズンの私たちのタイヤは" + name + "です。<次へ>");
     game.screens.main.setText(main_screen::kTyreHeader, name);
     game.screens.main.setText(main_screen::kTyreName, name);
-    setStep(game, Step::TyreRemark);
 }
 
 } // namespace
@@ -308,79 +294,72 @@ void showTyre(Game& game) {
 void registerNewGameSteps(Game& game) {
     game.steps.add({
         talkingStep(
-            Step::Greeting, "greeting",
+            Step::Greeting,
             "こんにちは、秘書を勤めさせていただきますミルハです。宜しくお願いします。<次へ>",
             Step::GrowTogether),
-        talkingStep(Step::GrowTogether, "growTogether", "一緒にチームを育てていきましょう。<次へ>",
+        talkingStep(Step::GrowTogether, "一緒にチームを育てていきましょう。<次へ>",
                     Step::ClearSeats),
-        {Step::ClearSeats, "clearSeats", clearSeats, {Step::TeamChoiceMatters}},
+        moveOn(Step::ClearSeats, clearSeats, Step::TeamChoiceMatters),
         talkingStep(
-            Step::TeamChoiceMatters, "teamChoiceMatters",
+            Step::TeamChoiceMatters,
             "チームの選択は今後の運用で非常に重要な要素となりますので慎重に選んでください。<次へ>",
             Step::WeakTeamAdvice),
-        talkingStep(Step::WeakTeamAdvice, "weakTeamAdvice",
+        talkingStep(Step::WeakTeamAdvice,
                     "弱小チームから進めていただく方が楽しめるかと思います。<次へ>",
                     Step::OpenTeamChoice),
-        {Step::OpenTeamChoice, "openTeamChoice", openTeamChoice, {Step::WaitForTeamChoice}},
+        moveOn(Step::OpenTeamChoice, openTeamChoice, Step::WaitForTeamChoice),
         talkingStep(
-            Step::WaitForTeamChoice, "waitForTeamChoice",
+            Step::WaitForTeamChoice,
             "チームをお選びになられましたら「確認」ボタンを押してください。それではこのままお待ちしております。<選択>",
             Step::BuyTeam),
-        {Step::BuyTeam, "buyTeam", buyTeam, {Step::RecordPurchase}},
-        {Step::RecordPurchase, "recordPurchase", recordPurchase, {Step::DriversNext}},
-        talkingStep(Step::DriversNext, "driversNext",
-                    "次にドライバーとの契約をいたしましょう。<次へ>", Step::RaceSeatsExplained),
+        choose(Step::BuyTeam, buyTeam, Step::RecordPurchase),
+        moveOn(Step::RecordPurchase, recordPurchase, Step::DriversNext),
+        talkingStep(Step::DriversNext, "次にドライバーとの契約をいたしましょう。<次へ>",
+                    Step::RaceSeatsExplained),
         talkingStep(
-            Step::RaceSeatsExplained, "raceSeatsExplained",
+            Step::RaceSeatsExplained,
             "ドライバー契約には常時走行してもらうファーストドライバーとセカンドドライバー、<次へ>",
             Step::TestSeatExplained),
         talkingStep(
-            Step::TestSeatExplained, "testSeatExplained",
+            Step::TestSeatExplained,
             "マシン開発やテスト走行に携わるテストドライバーの３人と契約する必要があります。<次へ>",
             Step::CareerHint),
         talkingStep(
-            Step::CareerHint, "careerHint",
+            Step::CareerHint,
             "各ドライバーの経歴をお知りになりたいときはドライバーを「<<」「>>」で選択して「経歴」を押してください。<次へ>",
             Step::PopularityWarning),
         talkingStep(
-            Step::PopularityWarning, "popularityWarning",
+            Step::PopularityWarning,
             "やはり強いチームにドライバーの人気が集まりますので、必ずしも契約したいドライバーと契約できる訳ではありません。<次へ>",
             Step::StartSigning),
-        talkingStep(Step::StartSigning, "startSigning",
-                    "それではドライバーとの契約を始めましょう。<次へ>", Step::RivalsSignFirst),
-        {Step::RivalsSignFirst, "rivalsSignFirst", rivalsSignFirst, {Step::NegotiateFirstSeat}},
-        {Step::NegotiateFirstSeat,
-         "negotiateFirstSeat",
-         [](Game& g) { negotiateRaceSeat(g, kFirstSeatTalk); },
-         {Step::OpenSecondSeat}},
-        {Step::OpenSecondSeat, "openSecondSeat", openSecondSeat, {Step::NegotiateSecondSeat}},
-        {Step::NegotiateSecondSeat,
-         "negotiateSecondSeat",
-         [](Game& g) { negotiateRaceSeat(g, kSecondSeatTalk); },
-         {Step::RivalsSignRest}},
-        {Step::RivalsSignRest, "rivalsSignRest", rivalsSignRest, {Step::TestSeatNext}},
-        talkingStep(Step::TestSeatNext, "testSeatNext",
-                    "引き続きテストドライバーとの契約です。<次へ>", Step::RivalsSignFirstTest),
-        {Step::RivalsSignFirstTest,
-         "rivalsSignFirstTest",
-         rivalsSignFirstTest,
-         {Step::NegotiateTestSeat}},
-        {Step::NegotiateTestSeat,
-         "negotiateTestSeat",
-         negotiateTestSeat,
-         {Step::RivalTestSigningsNext}},
-        talkingStep(Step::RivalTestSigningsNext, "rivalTestSigningsNext",
-                    "引き続き他チームの契約情報を確認します。<次へ>", Step::RivalsSignRestTest),
-        {Step::RivalsSignRestTest, "rivalsSignRestTest", rivalsSignRestTest, {Step::EngineNext}},
-        talkingStep(Step::EngineNext, "engineNext", "それではエンジンについて確認しましょう。",
-                    Step::ShowEngine),
-        {Step::ShowEngine, "showEngine", showEngine, {Step::EngineRemark}},
-        {Step::EngineRemark, "engineRemark", engineRemark, {Step::TyreNext}},
-        talkingStep(Step::TyreNext, "tyreNext", "次にタイヤメーカーについて確認しましょう。<次へ>",
+        talkingStep(Step::StartSigning, "それではドライバーとの契約を始めましょう。<次へ>",
+                    Step::RivalsSignFirst),
+        moveOn(Step::RivalsSignFirst, rivalsSignFirst, Step::NegotiateFirstSeat),
+        choose(
+            Step::NegotiateFirstSeat,
+            [](Game& g, Step next) { return negotiateRaceSeat(g, kFirstSeatTalk, next); },
+            Step::OpenSecondSeat),
+        moveOn(Step::OpenSecondSeat, openSecondSeat, Step::NegotiateSecondSeat),
+        choose(
+            Step::NegotiateSecondSeat,
+            [](Game& g, Step next) { return negotiateRaceSeat(g, kSecondSeatTalk, next); },
+            Step::RivalsSignRest),
+        moveOn(Step::RivalsSignRest, rivalsSignRest, Step::TestSeatNext),
+        talkingStep(Step::TestSeatNext, "引き続きテストドライバーとの契約です。<次へ>",
+                    Step::RivalsSignFirstTest),
+        moveOn(Step::RivalsSignFirstTest, rivalsSignFirstTest, Step::NegotiateTestSeat),
+        choose(Step::NegotiateTestSeat, negotiateTestSeat, Step::RivalTestSigningsNext),
+        talkingStep(Step::RivalTestSigningsNext, "引き続き他チームの契約情報を確認します。<次へ>",
+                    Step::RivalsSignRestTest),
+        moveOn(Step::RivalsSignRestTest, rivalsSignRestTest, Step::EngineNext),
+        talkingStep(Step::EngineNext, "それではエンジンについて確認しましょう。", Step::ShowEngine),
+        moveOn(Step::ShowEngine, showEngine, Step::EngineRemark),
+        moveOn(Step::EngineRemark, engineRemark, Step::TyreNext),
+        talkingStep(Step::TyreNext, "次にタイヤメーカーについて確認しましょう。<次へ>",
                     Step::ShowTyre),
-        {Step::ShowTyre, "showTyre", showTyre, {Step::TyreRemark}},
+        moveOn(Step::ShowTyre, showTyre, Step::TyreRemark),
         talkingStep(
-            Step::TyreRemark, "tyreRemark",
+            Step::TyreRemark,
             "タイヤについてもチームの活躍によって得た資金で他のメーカーとも契約できるようになれます。<次へ>",
             Step::OpenSeason),
     });

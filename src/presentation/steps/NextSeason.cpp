@@ -25,17 +25,21 @@ void enable(Game& game, std::initializer_list<ControlName> controls, bool enable
 }
 
 // Each driver of the team tells how the season went for him.
-void talkWith(Game& g, void (*opinion)(Game&), int driverIndex, Step next) {
-    opinion(g);
-    sayAndGoTo(g, g.driver(driverIndex).name + "と話し合いを行いました。<次へ>", next);
+StepEntry talkWith(Step step, void (*opinion)(Game&), int16_t TeamRecord::*seat, Step next) {
+    return moveOn(
+        step,
+        [opinion, seat](Game& g) {
+            const int driver = g.playerTeam().*seat;
+            opinion(g);
+            say(g, g.driver(driver).name + "と話し合いを行いました。<次へ>");
+        },
+        next);
 }
 
 void openDriverMoves(Game& g) {
     openNewSeason(g);
-    sayAndGoTo(
-        g,
-        "放出や新規契約が出来るのはテストドライバーのみとなっておりますので、放出したいドライバーはテストドライバーの位置に移動させてください。<次へ>",
-        Step::AwaitOffers);
+    say(g,
+        "放出や新規契約が出来るのはテストドライバーのみとなっておりますので、放出したいドライバーはテストドライバーの位置に移動させてください。<次へ>");
     setButtonsEnabled(g, kConditionAndCareer, true);
     enable(g, {main_screen::kFirstDriverSwap, main_screen::kSecondDriverSwap}, true);
     enable(g,
@@ -45,21 +49,17 @@ void openDriverMoves(Game& g) {
 }
 
 void awaitOffers(Game& g) {
-    sayAndGoTo(g, "まずは他チームのドライバーからのオファーを待ちましょう。<次へ>",
-               Step::CollectOffers);
+    say(g, "まずは他チームのドライバーからのオファーを待ちましょう。<次へ>");
     enable(g, {main_screen::kFirstDriverSwap, main_screen::kSecondDriverSwap}, false);
 }
 
 void collectOffers(Game& g) {
     reshuffleTestDrivers(g);
-    g.state.dialogueStep = stepNumber(Step::OfferTestSeat);
 }
 
 void offerTestSeat(Game& g) {
-    sayAndGoTo(
-        g,
-        "獲得されたいテストドライバーが別にいましたら、選択して「契約」を押していただけば契約金次第で獲得できます。<選択>",
-        Step::SignTestDriver);
+    say(g,
+        "獲得されたいテストドライバーが別にいましたら、選択して「契約」を押していただけば契約金次第で獲得できます。<選択>");
     enable(g, {main_screen::kTestDriverPrevious, main_screen::kTestDriverNext}, true);
 }
 
@@ -67,17 +67,15 @@ void offerTestSeat(Game& g) {
 // flag set by the shuffle) costs his fee once, anyone else twice. The candidate
 // takes the test seat by an exchange of records, so the former test driver goes to
 // the candidate's old team.
-void signTestDriver(Game& g) {
+NextStep signTestDriver(Game& g, Step signed_) {
     const int candidate = kRaceDrivers + g.mainVars.testDriverCursor;
     const int seat = g.playerTeam().testDriver;
     const std::string name = g.driver(candidate).name;
     if (!g.ask("テストドライバー契約は、" + name + "とでよろしいですか？")) {
-        sayAndGoTo(g, "テストドライバーを選択してください。<選択>", Step::SignTestDriver);
-        return;
+        say(g, "テストドライバーを選択してください。<選択>");
+        return kStay;
     }
-    sayAndGoTo(
-        g, "おめでとうございます！　テストドライバーとして" + name + "と契約いたしました。<次へ>",
-        Step::EngineContractIntro);
+    say(g, "おめでとうございます！　テストドライバーとして" + name + "と契約いたしました。<次へ>");
     auto& contracted = g.mainVars.contracted;
     const int fee = contractFee(g, candidate);
     charge(g, contracted.at(candidate) ? fee : 2 * fee);
@@ -86,58 +84,55 @@ void signTestDriver(Game& g) {
     setButtonsEnabled(g, kConditionAndCareer, false);
     enable(g, {main_screen::kTestDriverPrevious, main_screen::kTestDriverNext}, false);
     clearDriverRemarks(g);
+    return signed_;
 }
 
 // Teams with their own engine pay for its development; the others choose a maker.
-void chooseEngine(Game& g) {
+NextStep chooseEngine(Game& g, Step pickMaker, Step tyreContracts) {
     const int team = g.state.playerTeam;
     g.mainVars.engineCursor = toInt16(g.playerTeam().engineHistory[1]);
     const int own = ownEngineMaker(team);
     if (own >= 0) {
         const int16_t price = engineSupplyPrice(g, own);
         g.screens.main.setText(main_screen::kEngineHeader, g.tables.engines[own].name);
-        sayAndGoTo(g,
-                   "自社製エンジンの開発を続けるために" + numberText(price) + "i必要となります。",
-                   Step::TyreContractIntro);
+        say(g, "自社製エンジンの開発を続けるために" + numberText(price) + "i必要となります。");
         charge(g, price);
-        return;
+        return tyreContracts;
     }
-    sayAndGoTo(
-        g, "「>>」で契約されたいエンジンメーカーを選択して「確認」ボタンを押してください。<選択>",
-        Step::SignEngine);
+    say(g, "「>>」で契約されたいエンジンメーカーを選択して「確認」ボタンを押してください。<選択>");
     g.screens.main.setEnabled(main_screen::kEngineNext, true);
+    return pickMaker;
 }
 
-void signEngine(Game& g) {
+NextStep signEngine(Game& g, Step tyreContracts) {
     const int maker = g.mainVars.engineCursor;
     const std::string& name = g.tables.engines.at(maker).name;
     if (!g.ask("エンジンは、" + name + "でよろしいですか？"))
-        return;
+        return kStay;
     g.screens.main.setEnabled(main_screen::kEngineNext, false);
     g.screens.main.setText(main_screen::kEngineHeader, name);
     charge(g, engineSupplyPrice(g, maker));
-    sayAndGoTo(g,
-               "おめでとうございます。" + g.tables.engines.at(g.engineOf(g.state.playerTeam)).name +
-                   "との契約、うまくいきましたね。",
-               Step::TyreContractIntro);
+    return sayAndGoTo(g,
+                      "おめでとうございます。" +
+                          g.tables.engines.at(g.engineOf(g.state.playerTeam)).name +
+                          "との契約、うまくいきましたね。",
+                      tyreContracts);
 }
 
 void chooseTyre(Game& g) {
     g.mainVars.tyreCursor = toInt16(g.playerTeam().tyreMaker);
-    sayAndGoTo(g,
-               "「>>」で契約されたいタイヤメーカーを選択して「確認」ボタンを押してください。<選択>",
-               Step::SignTyre);
+    say(g, "「>>」で契約されたいタイヤメーカーを選択して「確認」ボタンを押してください。<選択>");
     g.screens.main.setEnabled(main_screen::kTyreNext, true);
 }
 
-void signTyre(Game& g) {
+NextStep signTyre(Game& g, Step settle) {
     if (!g.ask("タイヤは、" + g.tables.tyres.at(g.mainVars.tyreCursor).name + "でよろしいですか？"))
-        return;
+        return kStay;
     const int maker = g.tyreOf(g.state.playerTeam);
     g.screens.main.setEnabled(main_screen::kTyreNext, false);
     g.screens.main.setText(main_screen::kTyreHeader, g.tables.tyres.at(maker).name);
     charge(g, tyreSupplyPrice(g, maker));
-    g.state.dialogueStep = stepNumber(Step::SettleRivalSuppliers);
+    return settle;
 }
 
 // Rivals that scored under 50 points last season look for another engine maker,
@@ -195,7 +190,7 @@ void settleRivalSuppliers(Game& g) {
     rivalsChooseSuppliers(g);
     BusyIndication busy(g);
     announceRivalSuppliers(g);
-    sayAndGoTo(g, "ライバルチームに負けていられないですね。<次へ>", Step::OpenSeason);
+    say(g, "ライバルチームに負けていられないですね。<次へ>");
 }
 
 } // namespace
@@ -211,53 +206,33 @@ void openNewSeason(Game& game) {
 
 void registerNextSeasonSteps(Game& game) {
     game.steps.add({
-        talkingStep(Step::ContractsIntro, "contractsIntro",
-                    "それでは来シーズンの契約に入りましょう。<次へ>", Step::AskDriversOpinion),
-        talkingStep(Step::AskDriversOpinion, "askDriversOpinion",
+        talkingStep(Step::ContractsIntro, "それでは来シーズンの契約に入りましょう。<次へ>",
+                    Step::AskDriversOpinion),
+        talkingStep(Step::AskDriversOpinion,
                     "まずは私たちのドライバー達に前シーズンを通した意見を聞いてみましょう。<次へ>",
                     Step::TalkWithFirstDriver),
-        {Step::TalkWithFirstDriver,
-         "talkWithFirstDriver",
-         [](Game& g) {
-             talkWith(g, firstDriverOpinion, g.playerTeam().firstDriver,
-                      Step::TalkWithSecondDriver);
-         },
-         {Step::TalkWithSecondDriver}},
-        {Step::TalkWithSecondDriver,
-         "talkWithSecondDriver",
-         [](Game& g) {
-             talkWith(g, secondDriverOpinion, g.playerTeam().secondDriver,
-                      Step::TalkWithTestDriver);
-         },
-         {Step::TalkWithTestDriver}},
-        {Step::TalkWithTestDriver,
-         "talkWithTestDriver",
-         [](Game& g) {
-             talkWith(g, testDriverOpinion, g.playerTeam().testDriver, Step::DriverContractsIntro);
-         },
-         {Step::DriverContractsIntro}},
-        talkingStep(Step::DriverContractsIntro, "driverContractsIntro",
-                    "それではドライバーとの契約に入ります。<次へ>", Step::OpenDriverMoves),
-        {Step::OpenDriverMoves, "openDriverMoves", openDriverMoves, {Step::AwaitOffers}},
-        {Step::AwaitOffers, "awaitOffers", awaitOffers, {Step::CollectOffers}},
-        {Step::CollectOffers, "collectOffers", collectOffers, {Step::OfferTestSeat}},
-        {Step::OfferTestSeat, "offerTestSeat", offerTestSeat, {Step::SignTestDriver}},
-        {Step::SignTestDriver, "signTestDriver", signTestDriver, {Step::EngineContractIntro}},
-        talkingStep(Step::EngineContractIntro, "engineContractIntro",
-                    "次にエンジンメーカーとの供給契約です。<次へ>", Step::ChooseEngine),
-        {Step::ChooseEngine,
-         "chooseEngine",
-         chooseEngine,
-         {Step::SignEngine, Step::TyreContractIntro}},
-        {Step::SignEngine, "signEngine", signEngine, {Step::TyreContractIntro}},
-        talkingStep(Step::TyreContractIntro, "tyreContractIntro",
-                    "次にタイヤメーカーとの供給契約です。<次へ>", Step::ChooseTyre),
-        {Step::ChooseTyre, "chooseTyre", chooseTyre, {Step::SignTyre}},
-        {Step::SignTyre, "signTyre", signTyre, {Step::SettleRivalSuppliers}},
-        {Step::SettleRivalSuppliers,
-         "settleRivalSuppliers",
-         settleRivalSuppliers,
-         {Step::OpenSeason}},
+        talkWith(Step::TalkWithFirstDriver, firstDriverOpinion, &TeamRecord::firstDriver,
+                 Step::TalkWithSecondDriver),
+        talkWith(Step::TalkWithSecondDriver, secondDriverOpinion, &TeamRecord::secondDriver,
+                 Step::TalkWithTestDriver),
+        talkWith(Step::TalkWithTestDriver, testDriverOpinion, &TeamRecord::testDriver,
+                 Step::DriverContractsIntro),
+        talkingStep(Step::DriverContractsIntro, "それではドライバーとの契約に入ります。<次へ>",
+                    Step::OpenDriverMoves),
+        moveOn(Step::OpenDriverMoves, openDriverMoves, Step::AwaitOffers),
+        moveOn(Step::AwaitOffers, awaitOffers, Step::CollectOffers),
+        moveOn(Step::CollectOffers, collectOffers, Step::OfferTestSeat),
+        moveOn(Step::OfferTestSeat, offerTestSeat, Step::SignTestDriver),
+        choose(Step::SignTestDriver, signTestDriver, Step::EngineContractIntro),
+        talkingStep(Step::EngineContractIntro, "次にエンジンメーカーとの供給契約です。<次へ>",
+                    Step::ChooseEngine),
+        choose(Step::ChooseEngine, chooseEngine, Step::SignEngine, Step::TyreContractIntro),
+        choose(Step::SignEngine, signEngine, Step::TyreContractIntro),
+        talkingStep(Step::TyreContractIntro, "次にタイヤメーカーとの供給契約です。<次へ>",
+                    Step::ChooseTyre),
+        moveOn(Step::ChooseTyre, chooseTyre, Step::SignTyre),
+        choose(Step::SignTyre, signTyre, Step::SettleRivalSuppliers),
+        moveOn(Step::SettleRivalSuppliers, settleRivalSuppliers, Step::OpenSeason),
     });
 }
 

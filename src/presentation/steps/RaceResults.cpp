@@ -5,7 +5,7 @@
 #include "presentation/Game.h"
 #include "presentation/management/MainScreen.h"
 #include "presentation/screens/MainScreenControls.h"
-#include "presentation/steps/Step.h"
+#include "presentation/steps/StepTable.h"
 
 namespace velora {
 namespace {
@@ -55,7 +55,7 @@ const Outcome* findOutcome(int16_t points) {
 
 // Reports one car and pays its prize (the aftermath clears its outcome, so a second
 // press of the same step cannot pay twice).
-void reportCar(Game& game, bool firstCar, Step nextStep) {
+void reportCar(Game& game, bool firstCar) {
     ScreenModel& s = game.screens.main;
     const TeamRecord& team = game.playerTeam();
     const int driverIndex = firstCar ? team.firstDriver : team.secondDriver;
@@ -83,21 +83,16 @@ void reportCar(Game& game, bool firstCar, Step nextStep) {
     runAftermathStage(game, game,
                       firstCar ? AftermathStage::FirstCarPrize : AftermathStage::SecondCarPrize);
     showMoney(game);
-    game.state.dialogueStep = stepNumber(nextStep);
 }
 
 } // namespace
 
 void registerRaceResultSteps(Game& game) {
     game.steps.add({
-        {Step::FirstCarResult,
-         "firstCarResult",
-         [](Game& g) { reportCar(g, true, Step::SecondCarResult); },
-         {Step::SecondCarResult}},
-        {Step::SecondCarResult,
-         "secondCarResult",
-         [](Game& g) { reportCar(g, false, Step::ShowOurPoints); },
-         {Step::ShowOurPoints}},
+        moveOn(
+            Step::FirstCarResult, [](Game& g) { reportCar(g, true); }, Step::SecondCarResult),
+        moveOn(
+            Step::SecondCarResult, [](Game& g) { reportCar(g, false); }, Step::ShowOurPoints),
     });
 }
 

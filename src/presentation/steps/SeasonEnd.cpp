@@ -19,22 +19,25 @@ void speakAll(Game& game, const char* first, const char* second, const char* tes
 }
 
 void thankForSeason(Game& g) {
-    sayAndGoTo(g,
-               numberText(g.state.season) +
-                   "年目のシーズンお疲れ様でした。激しいバトルが繰り広げられましたね。<次へ>",
-               Step::FirstDriverFinalRank);
+    say(g, numberText(g.state.season) +
+               "年目のシーズンお疲れ様でした。激しいバトルが繰り広げられましたね。<次へ>");
     listDriverPoints(g, 0);
 }
 
-void finalRanking(Game& g, Subject subject, Step next) {
-    compareStanding(g, subject);
-    sayAndGoTo(g, finalRankingLine(g, subject), next);
+// One final ranking of the team or a driver, a step of its own.
+StepEntry finalRanking(Step step, Subject subject, Step next) {
+    return moveOn(
+        step,
+        [subject](Game& g) {
+            compareStanding(g, subject);
+            say(g, finalRankingLine(g, subject));
+        },
+        next);
 }
 
 void introduceConstructorsRanking(Game& g) {
     listConstructorPoints(g, 0);
-    sayAndGoTo(g, "それではいよいよコンストラクターズランキングの発表です。<次へ>",
-               Step::TeamFinalRank);
+    say(g, "それではいよいよコンストラクターズランキングの発表です。<次へ>");
 }
 
 // Next season's target is the team just ahead in the final table, read from the
@@ -42,137 +45,110 @@ void introduceConstructorsRanking(Game& g) {
 void setNextSeasonTarget(Game& g) {
     const StandingResult& c = g.mainVars.standing.team;
     if (c.countAhead == 0)
-        sayAndGoTo(g, "来シーズンも連覇に向けて頑張っていきましょう！<次へ>", Step::ContractsAhead);
+        say(g, "来シーズンも連覇に向けて頑張っていきましょう！<次へ>");
     else
-        sayAndGoTo(g,
-                   "来シーズンは、打倒、" + g.team(c.nearestAhead).name +
-                       "に向けて頑張っていきましょう！<次へ>",
-                   Step::ContractsAhead);
+        say(g, "来シーズンは、打倒、" + g.team(c.nearestAhead).name +
+                   "に向けて頑張っていきましょう！<次へ>");
     for (ControlName chooser : {main_screen::kOlderSeason, main_screen::kNewerSeason,
                                 main_screen::kDriverRecord, main_screen::kTeamRecord})
         g.screens.main.setEnabled(chooser, true);
 }
 
 // The governing body's new regulations, read out.
-void regulationDraw(Game& g) {
+NextStep regulationDraw(Game& g, Step contracts) {
     switch (changeRegulations(g, g)) {
     case RegulationChange::Engines:
-        sayAndGoTo(
+        return sayAndGoTo(
             g,
             "残念なお知らせです。レギュレーション変更のためエンジン全面見直しをすることになってしまいました。私たちのチームへの影響はどうなんでしょう・・・。<次へ>",
-            Step::ContractsIntro);
-        break;
+            contracts);
     case RegulationChange::Tyres:
-        sayAndGoTo(
+        return sayAndGoTo(
             g,
             "残念なお知らせです。レギュレーション変更のためタイヤの全面見直しをせざるを得なくなりました。私たちのチームへの影響はどうなんでしょう・・・。<次へ>",
-            Step::ContractsIntro);
-        break;
+            contracts);
     case RegulationChange::Chassis:
-        sayAndGoTo(
+        return sayAndGoTo(
             g,
             "残念なお知らせです。レギュレーション変更のためシャーシの見直しを余儀なくされました。私たちのチームへの影響はどうなんでしょう・・・。<次へ>",
-            Step::ContractsIntro);
-        break;
+            contracts);
     case RegulationChange::None:
-        sayAndGoTo(g, "よかった！来シーズンのレギュレーション変更はないとのことですよ！<次へ>",
-                   Step::ContractsIntro);
         break;
     }
+    return sayAndGoTo(g, "よかった！来シーズンのレギュレーション変更はないとのことですよ！<次へ>",
+                      contracts);
 }
 
 // The call: a team in debt loses its sponsor; otherwise the regulations may change.
-void answerSponsorCall(Game& g) {
+NextStep answerSponsorCall(Game& g, Step withdraws, Step contracts) {
     if (sponsorWithdraws(g))
-        sayAndGoTo(
+        return sayAndGoTo(
             g,
             "大変です！スポンサーより採算が合わないので来シーズンの出資を取り止めたいとのお電話です！<次へ>",
-            Step::SponsorWithdraws);
-    else
-        regulationDraw(g);
+            withdraws);
+    return regulationDraw(g, contracts);
 }
 
 // The owner pleads with the sponsor himself; one time in five it agrees. The
 // balance stays as it is either way.
-void pleadWithSponsor(Game& g) {
+NextStep pleadWithSponsor(Game& g, Step contracts, Step startOver) {
     if (g.reseededDigit() < 2) {
-        sayAndGoTo(g, "やりました！もう１シーズン様子を見てくださるとのことですね。<次へ>",
-                   Step::ContractsIntro);
+        say(g, "やりました！もう１シーズン様子を見てくださるとのことですね。<次へ>");
         speakAll(g, "よっし！チーフ見ててください。", "来シーズンで挽回するぞ！",
                  "俺がチームを引っ張るようになってやる。");
-    } else {
-        sayAndGoTo(g, "そうですか・・・。やはりだめですか・・・。<次へ>", Step::StartOver);
-        speakAll(g, "まじかよ！", "・・・・。", "またチーム探しか・・・。");
+        return contracts;
     }
+    say(g, "そうですか・・・。やはりだめですか・・・。<次へ>");
+    speakAll(g, "まじかよ！", "・・・・。", "またチーム探しか・・・。");
+    return startOver;
 }
 
-void askToQuit(Game& g) {
+NextStep askToQuit(Game& g, Step farewell, Step askSponsorAgain) {
     if (g.ask("それでは終了いたします。お疲れ様でした。")) {
         g.host.endProgram();
-        return;
+        return kStay;
     }
     int16_t& retries = g.mainVars.sponsorRetries;
-    if (retries < 1) {
-        sayAndGoTo(g, "今度こそ本当にさようなら。ありがとうございました。", Step::Farewell);
-        return;
-    }
-    sayAndGoTo(
-        g, "あと" + numberText(retries) + "回はスポンサーにお願いしてみてもいいかもしれませんね。",
-        Step::SponsorWithdraws);
+    if (retries < 1)
+        return sayAndGoTo(g, "今度こそ本当にさようなら。ありがとうございました。", farewell);
+    say(g, "あと" + numberText(retries) + "回はスポンサーにお願いしてみてもいいかもしれませんね。");
     retries = static_cast<int16_t>(retries - 1);
+    return askSponsorAgain;
+}
+
+NextStep farewell(Game& g) {
+    g.host.endProgram();
+    return kStay;
 }
 
 } // namespace
 
 void registerSeasonEndSteps(Game& game) {
     game.steps.add({
-        {Step::ThankForSeason, "thankForSeason", thankForSeason, {Step::FirstDriverFinalRank}},
-        {Step::FirstDriverFinalRank,
-         "firstDriverFinalRank",
-         [](Game& g) { finalRanking(g, Subject::FirstDriver, Step::SecondDriverFinalRank); },
-         {Step::SecondDriverFinalRank}},
-        {Step::SecondDriverFinalRank,
-         "secondDriverFinalRank",
-         [](Game& g) { finalRanking(g, Subject::SecondDriver, Step::TestDriverFinalRank); },
-         {Step::TestDriverFinalRank}},
-        {Step::TestDriverFinalRank,
-         "testDriverFinalRank",
-         [](Game& g) { finalRanking(g, Subject::TestDriver, Step::IntroduceConstructorsRanking); },
-         {Step::IntroduceConstructorsRanking}},
-        {Step::IntroduceConstructorsRanking,
-         "introduceConstructorsRanking",
-         introduceConstructorsRanking,
-         {Step::TeamFinalRank}},
-        {Step::TeamFinalRank,
-         "teamFinalRank",
-         [](Game& g) { finalRanking(g, Subject::Team, Step::SetNextSeasonTarget); },
-         {Step::SetNextSeasonTarget}},
-        {Step::SetNextSeasonTarget,
-         "setNextSeasonTarget",
-         setNextSeasonTarget,
-         {Step::ContractsAhead}},
-        talkingStep(Step::ContractsAhead, "contractsAhead", "それでは来シーズンの契約・・・<次へ>",
-                    Step::PhoneRings),
-        talkingStep(Step::PhoneRings, "phoneRings", "Ru.Ru.Ru.Ru.・・・<次へ>", Step::AnswerPhone),
-        talkingStep(Step::AnswerPhone, "answerPhone",
-                    "あっ　電話のようです。ちょっと電話に出ますね。<次へ>",
+        moveOn(Step::ThankForSeason, thankForSeason, Step::FirstDriverFinalRank),
+        finalRanking(Step::FirstDriverFinalRank, Subject::FirstDriver, Step::SecondDriverFinalRank),
+        finalRanking(Step::SecondDriverFinalRank, Subject::SecondDriver, Step::TestDriverFinalRank),
+        finalRanking(Step::TestDriverFinalRank, Subject::TestDriver,
+                     Step::IntroduceConstructorsRanking),
+        moveOn(Step::IntroduceConstructorsRanking, introduceConstructorsRanking,
+               Step::TeamFinalRank),
+        finalRanking(Step::TeamFinalRank, Subject::Team, Step::SetNextSeasonTarget),
+        moveOn(Step::SetNextSeasonTarget, setNextSeasonTarget, Step::ContractsAhead),
+        talkingStep(Step::ContractsAhead, "それでは来シーズンの契約・・・<次へ>", Step::PhoneRings),
+        talkingStep(Step::PhoneRings, "Ru.Ru.Ru.Ru.・・・<次へ>", Step::AnswerPhone),
+        talkingStep(Step::AnswerPhone, "あっ　電話のようです。ちょっと電話に出ますね。<次へ>",
                     Step::AnswerSponsorCall),
-        {Step::AnswerSponsorCall,
-         "answerSponsorCall",
-         answerSponsorCall,
-         {Step::SponsorWithdraws, Step::ContractsIntro}},
-        talkingStep(Step::SponsorWithdraws, "sponsorWithdraws",
+        choose(Step::AnswerSponsorCall, answerSponsorCall, Step::SponsorWithdraws,
+               Step::ContractsIntro),
+        talkingStep(Step::SponsorWithdraws,
                     "オーナー自ら直接交渉してみてください。お願いします<次へ>。",
                     Step::PleadWithSponsor),
-        {Step::PleadWithSponsor,
-         "pleadWithSponsor",
-         pleadWithSponsor,
-         {Step::ContractsIntro, Step::StartOver}},
-        talkingStep(Step::StartOver, "startOver",
-                    "オーナー！また一からやり直しましょう！お待ちしてます。", Step::AskToQuit),
+        choose(Step::PleadWithSponsor, pleadWithSponsor, Step::ContractsIntro, Step::StartOver),
+        talkingStep(Step::StartOver, "オーナー！また一からやり直しましょう！お待ちしてます。",
+                    Step::AskToQuit),
         // Yes ends the program; No offers the sponsor again while retries are left.
-        {Step::AskToQuit, "askToQuit", askToQuit, {Step::Farewell, Step::SponsorWithdraws}},
-        {Step::Farewell, "farewell", [](Game& g) { g.host.endProgram(); }, {}},
+        choose(Step::AskToQuit, askToQuit, Step::Farewell, Step::SponsorWithdraws),
+        choose(Step::Farewell, farewell),
     });
 }
 

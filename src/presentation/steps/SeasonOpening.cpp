@@ -16,7 +16,6 @@ namespace {
 void openSeason(Game& game) {
     say(game, "チームの編成はこれで全て完了です！　いよいよ開幕戦です！<次へ>");
     clearDriverRemarks(game);
-    setStep(game, Step::PresentFirstRound);
 }
 
 // The first round is presented; the secretary's line names the drivers racing at home.
@@ -24,7 +23,6 @@ void presentFirstRound(Game& game) {
     askToSave(game);
     game.state.round = 0;
     presentCourse(game, 0);
-    setStep(game, Step::ExplainIncome);
 }
 
 void explainIncome(Game& game) {
@@ -32,62 +30,57 @@ void explainIncome(Game& game) {
         game.unloadForm(kSettingsForm);
     say(game,
         "それでは毎回のレース前やレース結果によって得ることの出来る収入（i）を使ってレース準備を行ってください。<次へ>");
-    setStep(game, Step::PreparationIntro);
 }
 
 void openPreparation(Game& game) {
     say(game,
         "それではレース準備が整いましたら「確認」を押してください。レース（予選・本戦）の開始となります。<<レース>>");
     setButtonsEnabled(game, kPreparationSet, true);
-    setStep(game, Step::GoToFirstCircuit);
 }
 
 // On Yes the race weekend takes over; the step stays 110 until the main screen
-// comes back and starts the result report.
-void goToFirstCircuit(Game& game) {
-    if (!game.ask("それではサーキットへ移動してよろしいですか？")) {
-        setStep(game, Step::OpenPreparation);
-        return;
-    }
+// comes back and starts the result report (`results`, where the race comes back).
+NextStep goToFirstCircuit(Game& game, Step notYet, Step /*results*/) {
+    if (!game.ask("それではサーキットへ移動してよろしいですか？"))
+        return notYet;
     say(game, "それではサーキットへ移動いたします。<次へ>");
     setButtonsEnabled(game, kPreparationSet, false);
     goToRaceWeekend(game);
+    return kStay;
 }
 
 } // namespace
 
 void registerSeasonOpeningSteps(Game& game) {
     game.steps.add({
-        {Step::OpenSeason, "openSeason", openSeason, {Step::PresentFirstRound}},
-        {Step::PresentFirstRound, "presentFirstRound", presentFirstRound, {Step::ExplainIncome}},
-        {Step::ExplainIncome, "explainIncome", explainIncome, {Step::PreparationIntro}},
+        moveOn(Step::OpenSeason, openSeason, Step::PresentFirstRound),
+        moveOn(Step::PresentFirstRound, presentFirstRound, Step::ExplainIncome),
+        moveOn(Step::ExplainIncome, explainIncome, Step::PreparationIntro),
         talkingStep(
-            Step::PreparationIntro, "preparationIntro",
+            Step::PreparationIntro,
             "レース準備は全てテストドライバーと行うことになります。準備できる内容は、<次へ>",
             Step::DownforceAndTesting),
         talkingStep(
-            Step::DownforceAndTesting, "downforceAndTesting",
+            Step::DownforceAndTesting,
             "（そのままレースに引継がれる）ダウンフォースの設定とテスト走行（１０i）、<次へ>",
             Step::RivalSurvey),
-        talkingStep(Step::RivalSurvey, "rivalSurvey", "他チームの成熟度の調査（１０i）、<次へ>",
+        talkingStep(Step::RivalSurvey, "他チームの成熟度の調査（１０i）、<次へ>",
                     Step::Development),
-        talkingStep(Step::Development, "development",
+        talkingStep(Step::Development,
                     "シャーシ、エンジン、タイヤの開発となります。（１０i）<次へ>",
                     Step::PrepareWithTestDriver),
         talkingStep(
-            Step::PrepareWithTestDriver, "prepareWithTestDriver",
+            Step::PrepareWithTestDriver,
             "テストドライバーとともにレース準備を進めてください。テストドライバーもその内、成長していくはずです。<次へ>",
             Step::TestDriverMayRace),
-        talkingStep(Step::TestDriverMayRace, "testDriverMayRace",
+        talkingStep(Step::TestDriverMayRace,
                     "尚、ご判断次第でテストドライバーをレースに出場させることも可能です。<次へ>",
                     Step::OpenPreparation),
-        {Step::OpenPreparation, "openPreparation", openPreparation, {Step::GoToFirstCircuit}},
+        moveOn(Step::OpenPreparation, openPreparation, Step::GoToFirstCircuit),
         // On Yes the step stays while the race runs; the main screen comes back with
         // the first car's result.
-        {Step::GoToFirstCircuit,
-         "goToFirstCircuit",
-         goToFirstCircuit,
-         {Step::OpenPreparation, Step::FirstCarResult}},
+        choose(Step::GoToFirstCircuit, goToFirstCircuit, Step::OpenPreparation,
+               Step::FirstCarResult),
     });
 }
 

@@ -1,25 +1,24 @@
 #pragma once
-// The usual end of a step: the secretary's line, and the step the next press runs.
+// The usual steps: the secretary's line, and the step the next press runs.
 #include "presentation/Game.h"
 #include "presentation/steps/Secretary.h"
 #include "presentation/steps/Step.h"
+#include "presentation/steps/StepTable.h"
 
 #include <string>
 
 namespace velora {
 
-inline void setStep(Game& game, Step step) {
-    game.state.dialogueStep = stepNumber(step);
-}
-
-inline void sayAndGoTo(Game& game, const std::string& line, Step next) {
+// The secretary's line, then on to `next` (a handler's usual last line).
+inline NextStep sayAndGoTo(Game& game, const std::string& line, Step next) {
     say(game, line);
-    setStep(game, next);
+    return next;
 }
 
 // A step that only talks and moves on.
-inline StepEntry talkingStep(Step step, const char* name, const char* text, Step next) {
-    return {step, name, [text, next](Game& g) { sayAndGoTo(g, text, next); }, {next}};
+inline StepEntry talkingStep(Step step, const char* text, Step next) {
+    return moveOn(
+        step, [text](Game& g) { say(g, text); }, next);
 }
 
 } // namespace velora

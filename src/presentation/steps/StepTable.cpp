@@ -2,6 +2,8 @@
 
 #include "presentation/Game.h"
 
+#include <algorithm>
+
 namespace velora {
 
 void StepTable::add(StepEntry entry) {
@@ -28,20 +30,23 @@ void StepTable::run(Game& game, int step) const {
     const StepEntry* e = find(step);
     if (e == nullptr || !e->handler)
         return;
-    Handler h = e->handler;
-    h(game);
-    checkMove(game, step);
+    // A copy: the handler may wait, and a load inside the wait replaces the table's game.
+    const StepEntry entry = *e;
+    const NextStep next = entry.handler(game);
+    if (!next)
+        return;
+    const auto& s = entry.successors;
+    if (*next != entry.step && std::find(s.begin(), s.end(), *next) == s.end()) {
+        strayMoves_.push_back(stepName(entry.step) + " -> " + std::to_string(stepNumber(*next)));
+        return;
+    }
+    game.state.dialogueStep = stepNumber(*next);
 }
 
-void StepTable::checkMove(const Game& game, int from) const {
-    const int to = game.state.dialogueStep;
-    const StepEntry* e = find(from);
-    if (to == from || e == nullptr)
-        return;
-    for (Step s : e->successors)
-        if (stepNumber(s) == to)
-            return;
-    strayMoves_.push_back(std::string(e->name) + " -> " + std::to_string(to));
+void StepTable::comeBackFrom(Game& game, Step exit) const {
+    const StepEntry* e = find(stepNumber(exit));
+    if (e != nullptr && e->successors.size() == 1)
+        game.state.dialogueStep = stepNumber(e->successors.front());
 }
 
 } // namespace velora
