@@ -6,9 +6,9 @@
 // round the season is over instead. The secretary's steps run the stages one by
 // one between her lines; the title odds run them all at once.
 #include "engine/season/SeasonCalendar.h"
+#include "engine/team/RivalDevelopment.h"
 
 #include <cstdint>
-#include <functional>
 
 namespace velora {
 
@@ -24,15 +24,6 @@ inline constexpr int16_t kRetiredOutcome = 11;
 // The prize for an outcome: 10 i a point; nothing for a retirement or an outcome
 // that is no finishing place.
 int prizeMoney(int16_t outcome);
-
-// What a rival worked on in the week, and whether it still had something to improve.
-enum class RivalWork { Chassis, Tyres, Engine };
-struct RivalStep {
-    RivalWork work;
-    bool improved;
-};
-// Told of each rival's step as it is made, in team order.
-using RivalStepTold = std::function<void(int teamIndex, RivalStep step)>;
 
 // The race is over: its aftermath begins.
 void beginAftermath(GameWorld& world);
