@@ -4,6 +4,7 @@
 #include "data/SaveLayout.h"
 #include "data/ShiftJis.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -83,7 +84,7 @@ struct LineReader {
         if (!fault)
             fault = SaveFault{kind, next - 1};
     }
-    // Empty and blank lines read as 0, as a line missing from a short file does.
+    // Empty and blank lines read as 0.
     std::optional<double> number() {
         const std::string& text = *take();
         if (failed())
@@ -145,7 +146,48 @@ struct LineReader {
     }
 };
 
+// Counts the layout's lines up to one field, found by its address.
+struct LineFinder {
+    const void* target;
+    int next = 0;
+    int found = -1;
+
+    void note(const void* field) {
+        if (field == target)
+            found = next;
+        ++next;
+    }
+    void integer(int16_t& v, int, int) { note(&v); }
+    void longInt(int32_t& v, long long, long long) { note(&v); }
+    void real(double& v) { note(&v); }
+    void factor(double& v) { note(&v); }
+    void wholeIndex(double& v, int, int) { note(&v); }
+    void text(std::string& v) { note(&v); }
+};
+
+// Values that pass every field's bounds but that the game never writes together:
+// what an emptied or hand-cut file holds.
+std::optional<SaveFault> checkTogether(const Tables& tables, const GameState& state) {
+    if (state.season < 1)
+        return SaveFault{SaveFault::Inconsistent, saveLineOf(tables, state, &state.season),
+                         "シーズン"};
+    const auto& courses = tables.courses;
+    if (std::all_of(courses.begin(), courses.begin() + kRounds,
+                    [](const CourseRecord& c) { return c.laps == 0; }))
+        return SaveFault{SaveFault::Inconsistent, saveLineOf(tables, state, &courses[0].laps),
+                         "周回数"};
+    return std::nullopt;
+}
+
 } // namespace
+
+int saveLineOf(const Tables& tables, const GameState& state, const void* field) {
+    LineFinder finder{field};
+    // The layout hands out mutable fields for the reader's sake; the finder only
+    // compares their addresses.
+    visitSaveLayout(const_cast<Tables&>(tables), const_cast<GameState&>(state), finder);
+    return finder.found;
+}
 
 std::vector<std::string> saveFileLines(const Tables& tables, const GameState& state) {
     // The layout hands out mutable fields for the reader's sake; the writer only reads them.
@@ -191,6 +233,13 @@ std::variant<std::vector<std::string>, SaveFault> decodeSaveFile(std::string_vie
         lines.push_back(std::move(*text));
         start = next;
     }
+    if (lines.empty())
+        return SaveFault{SaveFault::Empty, 0};
+    // Every line the game writes ends with its line break; one without was cut.
+    if (bytes.back() != '\n')
+        return SaveFault{SaveFault::Cut, static_cast<int>(lines.size()) - 1};
+    if (lines.size() < static_cast<size_t>(kSaveLines))
+        return SaveFault{SaveFault::Cut, static_cast<int>(lines.size())};
     return lines;
 }
 
@@ -198,9 +247,13 @@ std::optional<SaveFault> assignSaveLines(const std::vector<std::string>& lines, 
                                          GameState& state) {
     if (lines.size() > static_cast<size_t>(kSaveLines))
         return SaveFault{SaveFault::TooManyLines, kSaveLines};
+    if (lines.size() < static_cast<size_t>(kSaveLines))
+        return SaveFault{SaveFault::Cut, static_cast<int>(lines.size())};
     LineReader reader{lines, 0, std::nullopt};
     visitSaveLayout(tables, state, reader);
-    return reader.fault;
+    if (reader.fault)
+        return reader.fault;
+    return checkTogether(tables, state);
 }
 
 } // namespace velora

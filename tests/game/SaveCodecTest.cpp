@@ -3,6 +3,7 @@
 #include "data/SaveCodec.h"
 #include "FakeHost.h"
 #include "SaveLines.h"
+#include "data/SaveLayout.h"
 #include "data/ShiftJis.h"
 #include "engine/World.h"
 
@@ -77,7 +78,10 @@ class SaveLayoutTest : public ::testing::Test {
 protected:
     test::FakeHost host;
     Game game{host};
-    void SetUp() override { createWorld(game); }
+    void SetUp() override {
+        createWorld(game);
+        game.state.season = 1; // as in every game that can be saved
+    }
     std::vector<std::string> lines() { return saveFileLines(game.tables, game.state); }
 };
 
@@ -240,9 +244,15 @@ TEST_F(SaveLayoutTest, WholeNumbersRoundHalvesToEvenAndBlankLinesReadAsZero) {
 }
 
 TEST_F(SaveLayoutTest, LineBreaksAreCrLfOrLfAndBadBytesAreRefused) {
-    auto lf = decodeSaveFile("a\nb\r\n\r\nc");
+    std::string whole;
+    for (int i = 0; i < kSaveLines - 4; ++i)
+        whole += " 1 \r\n";
+    auto lf = decodeSaveFile(whole + "a\nb\r\n\r\nc\n");
     ASSERT_TRUE(std::holds_alternative<std::vector<std::string>>(lf));
-    EXPECT_EQ(std::get<0>(lf), (std::vector<std::string>{"a", "b", "", "c"}));
+    const std::vector<std::string>& read = std::get<0>(lf);
+    ASSERT_EQ(read.size(), static_cast<size_t>(kSaveLines));
+    EXPECT_EQ(std::vector<std::string>(read.end() - 4, read.end()),
+              (std::vector<std::string>{"a", "b", "", "c"}));
 
     const struct {
         const char* name;

@@ -40,9 +40,10 @@ constexpr int kPlays = -1;
 
 struct EditedFile {
     const char* what;
-    int line;         // -1: the bytes are given whole
-    std::string text; // the line's new text, or the whole file
-    int refusedLine;  // 1-based line the secretary names, or kPlays
+    int line;                 // -1: the bytes are given whole
+    std::string text;         // the line's new text, or the whole file
+    int refusedLine;          // 1-based line the secretary names, or kPlays
+    std::string refusal = {}; // the secretary's whole line, where it names no broken line
 };
 
 std::string lineOf(const std::string& bytes, int line) {
@@ -61,8 +62,9 @@ void checkEditedFiles(const std::string& saveName, int presses, int races) {
     const int round = std::stoi(lineOf(save, globalLine(6))); // the course raced next
     const EditedFile files[] = {
         {"the save as written", -1, save, kPlays},
-        {"a short file", -1, firstLines(save, 3000), kPlays},
-        {"an empty file", -1, "", kPlays},
+        {"a short file", -1, firstLines(save, 3000), 0,
+         "セーブデータが途中で切れています（3396行のうち3000行）。ロードを中止しました。"},
+        {"an empty file", -1, "", 0, "セーブデータが空です。ロードを中止しました。"},
         // Courses: the race takes its course by its number, and keeps places for 80 laps.
         {"a course number past the calendar", courseLine(1, round), " 18 ",
          courseLine(1, round) + 1},
@@ -111,7 +113,8 @@ void checkEditedFiles(const std::string& saveName, int presses, int races) {
         {"pit laps at the limits", teamLine(19, 0), "-32768 ", kPlays},
         {"a pit plan of -1 stops", teamLine(15, player), "-1 ", kPlays},
         {"the race entry mark on a rival", teamLine(14, 0), " 1 ", kPlays},
-        {"a step the dialogue does not have", globalLine(7), " 32767 ", kPlays},
+        {"a step the dialogue does not have", globalLine(7), " 32767 ", 0,
+         "セーブデータの3394行目（会話の進行）が壊れています。ロードを中止しました。"},
     };
     for (const EditedFile& f : files) {
         SCOPED_TRACE(f.what);
@@ -122,13 +125,13 @@ void checkEditedFiles(const std::string& saveName, int presses, int races) {
         if (f.refusedLine != kPlays) {
             EXPECT_FALSE(result.loaded);
             EXPECT_EQ(game.screens.main.text(main_screen::kSecretarySpeech),
-                      "セーブデータの" + std::to_string(f.refusedLine) +
-                          "行目が壊れています。ロードを中止しました。");
+                      !f.refusal.empty() ? f.refusal
+                                         : "セーブデータの" + std::to_string(f.refusedLine) +
+                                               "行目が壊れています。ロードを中止しました。");
             continue;
         }
         EXPECT_TRUE(result.loaded);
-        // The untouched save and most edits get to their race; a few cannot (no
-        // dialogue step to go on from, or no circuit for an empty file).
+        // The untouched save and the edits that load get to their race.
         if (f.line == -1 && f.text == save) {
             EXPECT_EQ(result.racesRun, races);
         }

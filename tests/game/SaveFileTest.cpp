@@ -2,6 +2,7 @@
 // or missing file changes nothing, and a failed save keeps the last good one.
 #include "presentation/management/SaveFile.h"
 #include "FakeHost.h"
+#include "SaveLines.h"
 #include "TempFolder.h"
 #include "data/SaveCodec.h"
 #include "engine/World.h"
@@ -29,6 +30,7 @@ protected:
     void SetUp() override {
         game.state.appFolder = folder.path();
         createWorld(game);
+        game.state.season = 1; // as in every game that can be saved
     }
 
     // A played game: values of every kind, including the awkward ones.
@@ -133,36 +135,28 @@ TEST_F(SaveFileTest, LoadingLeavesWhatTheFileDoesNotHold) {
     EXPECT_EQ(game.state.money, 0);
 }
 
-TEST_F(SaveFileTest, ShortAndEmptyFilesLoadWithZerosForTheMissingLines) {
-    ASSERT_TRUE(saveGame(game));
-    std::string full = folder.read("data.if1");
-    // The first 60 lines: driver numbers and names only.
-    size_t cut = 0;
-    for (int i = 0; i < 60; ++i)
-        cut = full.find("\r\n", cut) + 2;
+// A game goes on only from a step the confirm button runs: numbers that are no step,
+// and the race's exit (no race window after a load), would leave it stuck for good.
+TEST_F(SaveFileTest, AStepTheDialogueCannotGoOnFromIsRefused) {
     const struct {
-        const char* name;
-        std::string bytes;
-        bool namesKept;
-    } files[] = {{"short", full.substr(0, cut), true}, {"empty", "", false}};
-    for (const auto& f : files) {
-        SCOPED_TRACE(f.name);
-        createWorld(game);
-        game.state.money = 300;
-        const std::string driverName = game.driver(7).name;
-        folder.write("data.if1", f.bytes);
-        ASSERT_TRUE(loadGame(game));
-        EXPECT_EQ(game.driver(7).name, f.namesKept ? driverName : "");
-        EXPECT_EQ(game.driver(7).nationality, "");
-        EXPECT_EQ(game.driver(7).condition, 0);
-        EXPECT_EQ(game.team(1).name, "");
-        EXPECT_EQ(game.team(1).engineHistory[0], 0);
-        EXPECT_EQ(game.tables.courses[0].description, "");
-        EXPECT_EQ(game.state.money, 0);
-        EXPECT_EQ(game.team(kNoTeam).name, "-----");
-        EXPECT_EQ(game.driver(kNoDriver).name, "-----");
-        EXPECT_EQ(game.tables.engines[kNoEngine].name, "-----");
-        EXPECT_EQ(game.tables.tyres[kNoTyre].name, "-----");
+        int step;
+        bool loads;
+    } cases[] = {{151, false},   {184, false}, {185, false}, {1000, false}, {-1, false},
+                 {32767, false}, {150, true},  {178, true},  {0, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.step);
+        game.state.dialogueStep = static_cast<int16_t>(c.step);
+        ASSERT_TRUE(saveGame(game));
+        game.state.dialogueStep = stepNumber(Step::AwaitPreparation);
+        game.screens.main.setText(main_screen::kSecretarySpeech, "");
+        EXPECT_EQ(loadGame(game), c.loads);
+        if (c.loads) {
+            EXPECT_EQ(game.state.dialogueStep, c.step);
+            continue;
+        }
+        EXPECT_EQ(game.state.dialogueStep, stepNumber(Step::AwaitPreparation));
+        EXPECT_EQ(secretary(),
+                  "セーブデータの3394行目（会話の進行）が壊れています。ロードを中止しました。");
     }
 }
 
@@ -178,6 +172,23 @@ TEST_F(SaveFileTest, ADamagedFileChangesNothingAndTheSecretarySaysWhy) {
         return bytes.replace(start, end - start, text);
     };
     const std::string damaged = "セーブデータの";
+    const std::string cut = "セーブデータが途中で切れています（3396行のうち";
+    auto firstLines = [&](int count) {
+        size_t end = 0;
+        for (int i = 0; i < count; ++i)
+            end = good.find("\r\n", end) + 2;
+        return good.substr(0, end);
+    };
+    auto noLaps = [&] {
+        std::string bytes = good;
+        for (int c = 0; c < kRounds; ++c) {
+            size_t start = 0;
+            for (int i = 0; i < test::courseLine(3, c); ++i)
+                start = bytes.find("\r\n", start) + 2;
+            bytes.replace(start, bytes.find("\r\n", start) - start, " 0 ");
+        }
+        return bytes;
+    };
     const struct {
         const char* name;
         std::string bytes;
@@ -201,6 +212,20 @@ TEST_F(SaveFileTest, ADamagedFileChangesNothingAndTheSecretarySaysWhy) {
          damaged + "32行目が壊れています。ロードを中止しました。"},
         {"a line too many", good + " 0 \r\n",
          "セーブデータの行数が多すぎます。ロードを中止しました。"},
+        // A file is whole or refused: an emptied or cut file never replaces a game.
+        {"an empty file", "", "セーブデータが空です。ロードを中止しました。"},
+        {"only a line break", "\r\n", cut + "1行）。ロードを中止しました。"},
+        {"cut after line 100", firstLines(100), cut + "100行）。ロードを中止しました。"},
+        {"cut after line 3393", firstLines(3393), cut + "3393行）。ロードを中止しました。"},
+        {"cut in the last line", good.substr(0, good.size() - 3),
+         cut + "3395行）。ロードを中止しました。"},
+        {"no final line break", good.substr(0, good.size() - 2),
+         cut + "3395行）。ロードを中止しました。"},
+        // Values the game never writes together, named by what the line holds.
+        {"season 0", replaceLine(test::globalLine(4), " 0 "),
+         damaged + "3391行目（シーズン）が壊れています。ロードを中止しました。"},
+        {"every course of 0 laps", noLaps(),
+         damaged + "3207行目（周回数）が壊れています。ロードを中止しました。"},
     };
     for (const auto& f : files) {
         SCOPED_TRACE(f.name);

@@ -2,6 +2,7 @@
 
 #include "data/Basic.h"
 #include "data/SaveCodec.h"
+#include "data/SaveLayout.h"
 #include "presentation/Game.h"
 #include "presentation/screens/CourseText.h"
 #include "presentation/screens/MainScreenControls.h"
@@ -11,6 +12,7 @@
 #include <cstdio>
 #include <fcntl.h>
 #include <filesystem>
+#include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -117,11 +119,32 @@ ReadResult readSaveFile(const std::string& path, std::string& bytes) {
 }
 
 std::string loadFaultMessage(const SaveFault& fault) {
-    if (fault.kind == SaveFault::TooManyLines)
-        return saveMessages::kTooLong;
-    // Lines are counted from 1 for the player.
-    return std::string(saveMessages::kDamagedHead) + numberText(fault.line + 1) +
-           saveMessages::kDamagedTail;
+    using namespace saveMessages;
+    switch (fault.kind) {
+    case SaveFault::TooManyLines:
+        return kTooLong;
+    case SaveFault::Empty:
+        return kEmpty;
+    case SaveFault::Cut:
+        return std::string(kCutHead) + numberText(kSaveLines) + kCutMiddle +
+               numberText(fault.line) + kCutTail;
+    case SaveFault::Inconsistent:
+        // Lines are counted from 1 for the player.
+        return std::string(kDamagedHead) + numberText(fault.line + 1) + kFieldHead +
+               (fault.field ? fault.field : "") + kFieldTail;
+    default:
+        return std::string(kDamagedHead) + numberText(fault.line + 1) + kDamagedTail;
+    }
+}
+
+// A game can only go on from a step the confirm button runs: a number that is no
+// step, or the race's exit (the race window is not open after a load), leaves it
+// stuck for good.
+std::optional<SaveFault> checkStep(const Game& game, const Tables& tables, const GameState& state) {
+    if (game.steps.has(state.dialogueStep))
+        return std::nullopt;
+    return SaveFault{SaveFault::Inconsistent, saveLineOf(tables, state, &state.dialogueStep),
+                     saveMessages::kStepField};
 }
 
 } // namespace
@@ -184,7 +207,10 @@ bool loadGameFromBytes(Game& game, std::string_view bytes) {
     // Fill copies and keep them only when every line was good.
     Tables tables = game.tables;
     GameState state = game.state;
-    if (auto fault = assignSaveLines(std::get<std::vector<std::string>>(decoded), tables, state)) {
+    auto fault = assignSaveLines(std::get<std::vector<std::string>>(decoded), tables, state);
+    if (!fault)
+        fault = checkStep(game, tables, state);
+    if (fault) {
         tellSecretary(game, loadFaultMessage(*fault));
         return false;
     }

@@ -37,6 +37,17 @@ inline constexpr const char* kTooLong = "セーブデータの行数が多すぎ
 // Followed by the line number and kDamagedTail.
 inline constexpr const char* kDamagedHead = "セーブデータの";
 inline constexpr const char* kDamagedTail = "行目が壊れています。ロードを中止しました。";
+// A line the game could not have written with the others: kDamagedHead, the line
+// number, kFieldHead, what the line holds, kFieldTail.
+inline constexpr const char* kFieldHead = "行目（";
+inline constexpr const char* kFieldTail = "）が壊れています。ロードを中止しました。";
+inline constexpr const char* kEmpty = "セーブデータが空です。ロードを中止しました。";
+// kCutHead, the lines the game writes, kCutMiddle, the whole lines found, kCutTail.
+inline constexpr const char* kCutHead = "セーブデータが途中で切れています（";
+inline constexpr const char* kCutMiddle = "行のうち";
+inline constexpr const char* kCutTail = "行）。ロードを中止しました。";
+// What the dialogue step's line holds, for the message of a step the game does not have.
+inline constexpr const char* kStepField = "会話の進行";
 inline constexpr const char* kCannotWrite =
     "セーブできませんでした。前回のセーブデータはそのまま残っています。";
 inline constexpr const char* kUnwritableName =
