@@ -17,7 +17,8 @@ bool isList(ControlKind kind) {
            kind == ControlKind::Combo;
 }
 
-// What a player can work with now: enabled, visible controls of shown windows.
+// What a player can work with now: enabled, visible controls of shown windows, and
+// inside a wait only those that stay live.
 std::vector<Target> targets(Game& game) {
     std::vector<Target> found;
     for (ScreenModel* screen : game.screens.all()) {
@@ -25,7 +26,7 @@ std::vector<Target> targets(Game& game) {
             continue;
         for (const std::string& name : screen->controlNames()) {
             const Control& c = screen->get(name);
-            if (!c.enabled || !c.visible)
+            if (!game.canAct(screen->formName(), name))
                 continue;
             const bool usable = c.kind == ControlKind::Button || c.kind == ControlKind::Slider ||
                                 c.kind == ControlKind::TextBox ||

@@ -2,6 +2,7 @@
 
 #include "data/Basic.h"
 #include "presentation/GameHandlers.h"
+#include "presentation/screens/LiveDuringWaits.h"
 
 #include <cmath>
 #include <optional>
@@ -39,6 +40,14 @@ float Game::reseededDraw() {
 
 void Game::waitMs(long ms) {
     if (!skippingWaits_) {
+        // Counted, so that a press inside the wait cannot start another sequence.
+        struct Inside {
+            int& depth;
+            explicit Inside(int& d) : depth(d) { ++depth; }
+            ~Inside() { --depth; }
+            Inside(const Inside&) = delete;
+            Inside& operator=(const Inside&) = delete;
+        } inside(waitDepth_);
         host.waitMs(ms);
         return;
     }
@@ -112,20 +121,27 @@ void Game::unloadForm(std::string_view form) {
 
 namespace {
 // The control the user acts on, if the window has it and it can take the action now.
-std::optional<ControlName> usable(const ScreenModel& screen, std::string_view control) {
+std::optional<ControlName> usable(const ScreenModel& screen, std::string_view control,
+                                  bool insideWait) {
     const std::optional<ControlName> name = screen.find(control);
     if (!screen.shown() || !name)
         return std::nullopt;
     const Control& c = screen.get(*name);
     if (!c.enabled || !c.visible)
         return std::nullopt;
+    if (insideWait && !staysLiveDuringWaits(screen.formName(), control))
+        return std::nullopt;
     return name;
 }
 } // namespace
 
+bool Game::canAct(std::string_view form, std::string_view control) {
+    return usable(screens.byName(form), control, insideWait()).has_value();
+}
+
 bool Game::click(std::string_view form, std::string_view control) {
     ScreenModel& screen = screens.byName(form);
-    if (!usable(screen, control))
+    if (!usable(screen, control, insideWait()))
         return false;
     events.fire(*this, form, control);
     return true;
@@ -133,7 +149,7 @@ bool Game::click(std::string_view form, std::string_view control) {
 
 bool Game::choose(std::string_view form, std::string_view control, int index) {
     ScreenModel& screen = screens.byName(form);
-    const std::optional<ControlName> name = usable(screen, control);
+    const std::optional<ControlName> name = usable(screen, control, insideWait());
     if (!name || index < 0 || index >= static_cast<int>(screen.get(*name).items.size()))
         return false;
     screen.setListIndex(*name, index);
@@ -143,7 +159,7 @@ bool Game::choose(std::string_view form, std::string_view control, int index) {
 
 bool Game::slide(std::string_view form, std::string_view control, int value) {
     ScreenModel& screen = screens.byName(form);
-    const std::optional<ControlName> name = usable(screen, control);
+    const std::optional<ControlName> name = usable(screen, control, insideWait());
     if (!name)
         return false;
     const Control& c = screen.get(*name);
@@ -156,7 +172,7 @@ bool Game::slide(std::string_view form, std::string_view control, int value) {
 
 bool Game::type(std::string_view form, std::string_view control, const std::string& text) {
     ScreenModel& screen = screens.byName(form);
-    const std::optional<ControlName> name = usable(screen, control);
+    const std::optional<ControlName> name = usable(screen, control, insideWait());
     if (!name)
         return false;
     screen.setText(*name, text);

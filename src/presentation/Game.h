@@ -59,6 +59,12 @@ public:
     // the clock the draws are seeded from, so the race ends as it would have if watched.
     void skipWaits(bool skip) { skippingWaits_ = skip; }
     bool skippingWaits() const { return skippingWaits_; }
+    // Whether a sequence is inside one of its waits, where only what looks (and the
+    // race's orders) may be used (screens/LiveDuringWaits.h).
+    bool insideWait() const { return waitDepth_ > 0; }
+    // Whether the player can act on the control now: a shown window, an enabled and
+    // visible control, and, inside a wait, one that stays live.
+    bool canAct(std::string_view form, std::string_view control);
     // The clock behind re-seeding: the host's clock plus every wait passed over.
     double clockSeconds();
     double secondsSinceMidnight() override { return clockSeconds(); }
@@ -101,6 +107,7 @@ public:
 private:
     std::set<std::string> loaded_;
     bool skippingWaits_ = false;
+    int waitDepth_ = 0;
     long long skippedMs_ = 0;
 };
 

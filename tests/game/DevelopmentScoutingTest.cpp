@@ -93,19 +93,25 @@ TEST_F(ScoutingTest, NoTeamChosenCostsNothing) {
     EXPECT_TRUE(host.waits.empty());
 }
 
-// The findings stay on screen for six seconds; a button pressed meanwhile already
-// sees this action counted and paid, so the limit of five holds.
-TEST_F(ScoutingTest, ActionPressedDuringFindingsSeesItCounted) {
-    game.mainVars.developmentCount = 4;
+// The findings stay on screen for six seconds; an action pressed meanwhile is
+// refused (it would start a sequence inside this one), while the standings, which
+// only look, can still be opened.
+TEST_F(ScoutingTest, AnActionPressedDuringTheFindingsIsRefused) {
+    game.mainVars.developmentCount = 3;
     game.choose(main_screen::kScoutedTeam, 1);
     const double before = chassis();
-    host.duringWait[0] = [&] { game.click(main_screen::kDevelopChassis); };
+    bool developed = true, looked = false;
+    host.duringWait[0] = [&] {
+        developed = game.click(main_screen::kDevelopChassis);
+        looked = game.click(main_screen::kConstructorsStandings);
+    };
     game.click(main_screen::kScout);
+    EXPECT_FALSE(developed);
+    EXPECT_TRUE(looked);
     EXPECT_EQ(chassis(), before);
-    EXPECT_EQ(screen.text(main_screen::kSecretarySpeech),
-              "もうこれ以上開発できません。（５回まで）");
-    EXPECT_EQ(game.mainVars.developmentCount, 5);
+    EXPECT_EQ(game.mainVars.developmentCount, 4);
     EXPECT_EQ(game.state.money, 90);
+    EXPECT_TRUE(game.click(main_screen::kDevelopChassis)) << "live again after the wait";
 }
 
 // Rivals: Int(draw × 10) mod 3 picks chassis (0), tyres (1) or engine (2).
