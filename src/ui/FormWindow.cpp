@@ -118,17 +118,23 @@ void FormWindow::connectControl(const std::string& name, QWidget* w, ControlKind
         break;
     case ControlKind::Combo:
         connect(static_cast<QComboBox*>(w), &QComboBox::activated, this,
-                [this, form, name](int index) { game_.choose(form, name, index); });
+                [this, form, name](int index) {
+                    if (!game_.choose(form, name, index))
+                        sync(name, Change::ListIndex); // refused: back to what the game holds
+                });
         break;
     case ControlKind::Slider:
         connect(static_cast<QSlider*>(w), &QSlider::valueChanged, this, [this, form, name](int v) {
-            if (!syncing_)
-                game_.slide(form, name, v);
+            if (!syncing_ && !game_.slide(form, name, v))
+                sync(name, Change::Value); // refused (inside a pause): back where it was
         });
         break;
     case ControlKind::TextBox:
         connect(static_cast<QLineEdit*>(w), &QLineEdit::textEdited, this,
-                [this, form, name](const QString& t) { game_.type(form, name, t.toStdString()); });
+                [this, form, name](const QString& t) {
+                    if (!game_.type(form, name, t.toStdString()))
+                        sync(name, Change::Text);
+                });
         break;
     default:
         break;
