@@ -4,10 +4,12 @@
 #include "QtHost.h"
 #include "Theme.h"
 #include "WindowManager.h"
+#include "presentation/management/SaveFolderLock.h"
 #include "presentation/screens/StartUp.h"
 
 #include <QApplication>
 #include <QIcon>
+#include <QMessageBox>
 
 #include <cstdio>
 #include <cstring>
@@ -51,6 +53,14 @@ int main(int argc, char* argv[]) {
     const velora::GameFolders folders =
         velora::locateGameFolders(QCoreApplication::applicationDirPath());
     game.state.saveFolder = folders.saveFolder.toStdString();
+    // A second copy on the same save folder says so and stops before anything is shown.
+    const velora::SaveFolderLock lock(
+        game.state.saveFolder.empty() ? folders.gameFolder.toStdString() : game.state.saveFolder);
+    if (!lock.held()) {
+        QMessageBox::warning(nullptr, QStringLiteral("Velora Grand Prix"),
+                             QString::fromUtf8(velora::kFolderInUse));
+        return 1;
+    }
     // Installed, the menu's icon; from the build folder, the flag among the pictures.
     app.setWindowIcon(QIcon::fromTheme(QStringLiteral("velora"),
                                        QIcon(folders.gameFolder + QStringLiteral("/pic/f20.ico"))));
