@@ -7,6 +7,7 @@
 #include "data/SaveCodec.h"
 #include "engine/World.h"
 #include "presentation/management/MainScreen.h"
+#include "presentation/race/RaceScreen.h"
 #include "presentation/screens/MainScreenControls.h"
 #include "presentation/screens/SettingsControls.h"
 
@@ -351,6 +352,45 @@ TEST_F(SaveFileTest, AFailedSaveKeepsTheLastGoodOneAndSaysSo) {
     game.state.saveFolder = folder.file("missing");
     EXPECT_FALSE(saveGame(game));
     EXPECT_EQ(secretary(), "セーブできませんでした。前回のセーブデータはそのまま残っています。");
+}
+
+// Each save keeps the three before it; the oldest goes when a fourth comes.
+TEST_F(SaveFileTest, TheThreeSavesBeforeTheLastAreKept) {
+    for (int money : {10, 20, 30, 40, 50}) {
+        game.state.money = static_cast<int16_t>(money);
+        ASSERT_TRUE(saveGame(game));
+    }
+    const struct {
+        const char* file;
+        int16_t money;
+    } kept[] = {{"data.if1", 50}, {"data.if1.1", 40}, {"data.if1.2", 30}, {"data.if1.3", 20}};
+    for (const auto& k : kept) {
+        SCOPED_TRACE(k.file);
+        ASSERT_TRUE(loadGameFromBytes(game, folder.read(k.file)));
+        EXPECT_EQ(game.state.money, k.money);
+    }
+    EXPECT_FALSE(std::filesystem::exists(folder.file("data.if1.4")));
+}
+
+// Before each race weekend the game saves itself into a file of its own, which loads
+// back to the game as it stood; data.if1 and its backups are left as they are.
+TEST_F(SaveFileTest, TheGameSavesItselfBeforeEachRaceWeekend) {
+    game.state.money = 70;
+    ASSERT_TRUE(saveGame(game));
+    game.showForm(kMainForm);
+    game.state.playerTeam = 4;
+    game.state.money = 80;
+    game.state.dialogueStep = stepNumber(Step::LeaveForRace);
+    goToRaceWeekend(game);
+    EXPECT_TRUE(game.screens.race.shown());
+    Game loaded(host);
+    ASSERT_TRUE(loadGameFromBytes(loaded, folder.read("autosave.if1")))
+        << loaded.screens.main.text(main_screen::kSecretarySpeech);
+    EXPECT_EQ(loaded.state.money, 80);
+    EXPECT_EQ(loaded.state.dialogueStep, stepNumber(Step::LeaveForRace));
+    ASSERT_TRUE(loadGameFromBytes(loaded, folder.read("data.if1")));
+    EXPECT_EQ(loaded.state.money, 70);
+    EXPECT_FALSE(std::filesystem::exists(folder.file("data.if1.1")));
 }
 
 TEST_F(SaveFileTest, TheSaveFolderTakesPrecedenceOverTheProgramFolder) {

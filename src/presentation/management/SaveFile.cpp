@@ -154,27 +154,74 @@ std::string saveFilePath(const GameState& state) {
     return folder.empty() ? std::string("data.if1") : folder + "/data.if1";
 }
 
+namespace {
+
+// Earlier saves kept beside data.if1: data.if1.1 is the save before, then .2 and .3.
+constexpr int kBackups = 3;
+
+std::string backupPath(const std::string& path, int generation) {
+    return path + "." + std::to_string(generation);
+}
+
+// Moves the backups one generation back and keeps the save about to be replaced as
+// the newest: a second name for the same file, so data.if1 is never missing.
+void keepBackups(const std::string& path) {
+    struct stat info {};
+    if (::lstat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode))
+        return; // the first save, or no save of the game's own to keep
+    for (int g = kBackups - 1; g >= 1; --g)
+        std::rename(backupPath(path, g).c_str(), backupPath(path, g + 1).c_str());
+    ::unlink(backupPath(path, 1).c_str());
+    ::link(path.c_str(), backupPath(path, 1).c_str()); // no backup where links are refused
+}
+
+// Writes the bytes beside `path` and only then puts them in its place, so a failed
+// write never costs the file it replaces.
+bool replaceFile(const std::string& folder, const std::string& path, const std::string& bytes,
+                 bool withBackups) {
+    removeStaleTemporaries(folder);
+    std::string temporary;
+    int fd = createTemporary(path, temporary);
+    bool written = fd >= 0 && writeNewFile(fd, bytes);
+    if (fd >= 0 && ::close(fd) != 0)
+        written = false;
+    if (written && withBackups)
+        keepBackups(path);
+    if (!written || std::rename(temporary.c_str(), path.c_str()) != 0) {
+        if (fd >= 0)
+            ::unlink(temporary.c_str());
+        return false;
+    }
+    syncFolder(folder);
+    return true;
+}
+
+} // namespace
+
 bool saveGame(Game& game) {
     auto encoded = encodeSaveFile(game.tables, game.state);
     if (std::holds_alternative<SaveFault>(encoded)) {
         tellSecretary(game, saveMessages::kUnwritableName);
         return false;
     }
-    const std::string path = saveFilePath(game.state);
-    removeStaleTemporaries(folderOf(game.state));
-    std::string temporary;
-    int fd = createTemporary(path, temporary);
-    bool written = fd >= 0 && writeNewFile(fd, std::get<std::string>(encoded));
-    if (fd >= 0 && ::close(fd) != 0)
-        written = false;
-    if (!written || std::rename(temporary.c_str(), path.c_str()) != 0) {
-        if (fd >= 0)
-            ::unlink(temporary.c_str());
+    if (!replaceFile(folderOf(game.state), saveFilePath(game.state), std::get<std::string>(encoded),
+                     true)) {
         tellSecretary(game, saveMessages::kCannotWrite);
         return false;
     }
-    syncFolder(folderOf(game.state));
     return true;
+}
+
+std::string autoSaveFilePath(const GameState& state) {
+    const std::string folder = folderOf(state);
+    return folder.empty() ? std::string(kAutoSaveFile) : folder + "/" + kAutoSaveFile;
+}
+
+bool autoSave(Game& game) {
+    auto encoded = encodeSaveFile(game.tables, game.state);
+    return std::holds_alternative<std::string>(encoded) &&
+           replaceFile(folderOf(game.state), autoSaveFilePath(game.state),
+                       std::get<std::string>(encoded), false);
 }
 
 bool loadGame(Game& game) {

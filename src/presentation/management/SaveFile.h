@@ -12,9 +12,16 @@ struct GameState;
 std::string saveFilePath(const GameState& state);
 
 // Writes data.if1 in full beside the old one and only then replaces it, so a
-// failed save never costs the last good one. False, with the reason on the
+// failed save never costs the last good one; the three saves before it are kept
+// as data.if1.1 (the newest), .2 and .3. False, with the reason on the
 // secretary's line, when it failed.
 bool saveGame(Game& game);
+// The save made before each race weekend, kept beside data.if1 in a file of its own
+// in the same format; silent, and never a backup of data.if1.
+inline constexpr const char* kAutoSaveFile = "autosave.if1";
+std::string autoSaveFilePath(const GameState& state);
+bool autoSave(Game& game);
+
 // Reads and checks every line of data.if1 before changing anything; on any fault
 // nothing changes, the secretary says why, and false is returned.
 bool loadGame(Game& game);

@@ -4,6 +4,7 @@
 #include "engine/race/RaceCars.h"
 #include "engine/team/PitPlanning.h"
 #include "presentation/Game.h"
+#include "presentation/management/SaveFile.h"
 #include "presentation/race/Orders.h"
 #include "presentation/race/RaceControls.h"
 #include "presentation/race/RaceReportScreen.h"
@@ -58,6 +59,7 @@ void registerRaceHandlers(Game& game) {
 }
 
 void goToRaceWeekend(Game& game) {
+    autoSave(game); // the game as it stood before the weekend, whatever happens in it
     planRivalStops(game, game);
     game.showForm(kRaceForm);
     game.screens.main.clearItems(main_screen::kStandingsSorter);

@@ -5,8 +5,8 @@ namespace velora {
 
 class Game;
 
-// Off to the circuit: the rivals plan their stops, the race window opens and the
-// management screen closes until the race is over.
+// Off to the circuit: the game is saved automatically, the rivals plan their stops,
+// the race window opens and the management screen closes until the race is over.
 void goToRaceWeekend(Game& game);
 
 void registerRaceHandlers(Game& game);
