@@ -32,6 +32,7 @@ constexpr Placement kPlacements[] = {
     {settings_screen::kLoad, {142, 282, 118, 40}},
     {settings_screen::kClose, {268, 282, 118, 40}},
     {settings_screen::kQuit, {394, 282, 118, 40}},
+    {settings_screen::kLoadChoice, {16, 330, 496, 32}},
 };
 
 const Decoration kDecorations[] = {
@@ -42,7 +43,7 @@ const Decoration kDecorations[] = {
 } // namespace
 
 const WindowLayout& SettingsWindow::layout() {
-    static const WindowLayout layout{{540, 336}, kPlacements, kDecorations, {540, 336}};
+    static const WindowLayout layout{{540, 376}, kPlacements, kDecorations, {540, 376}};
     return layout;
 }
 

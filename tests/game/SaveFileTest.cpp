@@ -393,6 +393,40 @@ TEST_F(SaveFileTest, TheGameSavesItselfBeforeEachRaceWeekend) {
     EXPECT_FALSE(std::filesystem::exists(folder.file("data.if1.1")));
 }
 
+// The settings window's load chooser lists the last save, the automatic one and the
+// backups with their season and round; nothing chosen loads the last save, and a
+// backup chosen loads that one.
+TEST_F(SaveFileTest, TheLoadChooserOffersTheEarlierSaves) {
+    game.showForm(kMainForm);
+    game.state.playerTeam = 4;
+    for (int money : {10, 20, 30}) {
+        game.state.money = static_cast<int16_t>(money);
+        ASSERT_TRUE(saveGame(game));
+    }
+    game.state.money = 99;
+    game.state.round = 6;
+    ASSERT_TRUE(autoSave(game));
+    openSettings(game);
+    const std::vector<std::string>& items =
+        game.screens.settings.get(settings_screen::kLoadChoice).items;
+    const std::vector<std::string> starts = {
+        "最新のセーブ（1年目 Rd.1 ", "レース前の自動セーブ（1年目 Rd.7 ",
+        "ひとつ前のセーブ（1年目 Rd.1 ", "ふたつ前のセーブ（1年目 Rd.1 "};
+    ASSERT_EQ(items.size(), starts.size());
+    for (size_t i = 0; i < starts.size(); ++i)
+        EXPECT_TRUE(items[i].starts_with(starts[i])) << items[i];
+
+    ASSERT_TRUE(game.click(settings_screen::kLoad));
+    EXPECT_EQ(game.state.money, 30) << "nothing chosen: the last save";
+    ASSERT_TRUE(game.choose(settings_screen::kLoadChoice, 3));
+    ASSERT_TRUE(game.click(settings_screen::kLoad));
+    EXPECT_EQ(game.state.money, 10);
+    ASSERT_TRUE(game.choose(settings_screen::kLoadChoice, 1));
+    ASSERT_TRUE(game.click(settings_screen::kLoad));
+    EXPECT_EQ(game.state.money, 99);
+    EXPECT_EQ(game.state.round, 6);
+}
+
 TEST_F(SaveFileTest, TheSaveFolderTakesPrecedenceOverTheProgramFolder) {
     std::filesystem::create_directory(folder.file("player"));
     game.state.saveFolder = folder.file("player");

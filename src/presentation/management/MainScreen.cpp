@@ -6,6 +6,7 @@
 #include "presentation/management/ButtonSets.h"
 #include "presentation/management/Pickers.h"
 #include "presentation/management/SaveFile.h"
+#include "presentation/management/SettingsScreen.h"
 #include "presentation/race/RaceReportScreen.h"
 #include "presentation/screens/CourseText.h"
 #include "presentation/screens/MainScreenControls.h"
@@ -169,6 +170,7 @@ void storeMainWindowPlace(Game& game) {
 void openSettings(Game& game) {
     storeMainWindowPlace(game);
     game.showForm(kSettingsForm);
+    listSaveChoices(game); // the saves made since the window was last loaded
 }
 
 void askToSave(Game& game) {

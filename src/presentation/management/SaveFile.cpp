@@ -10,6 +10,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <ctime>
 #include <fcntl.h>
 #include <filesystem>
 #include <optional>
@@ -225,8 +226,12 @@ bool autoSave(Game& game) {
 }
 
 bool loadGame(Game& game) {
+    return loadGameFrom(game, saveFilePath(game.state));
+}
+
+bool loadGameFrom(Game& game, const std::string& path) {
     std::string bytes;
-    switch (readSaveFile(saveFilePath(game.state), bytes)) {
+    switch (readSaveFile(path, bytes)) {
     case ReadResult::Missing:
         tellSecretary(game, saveMessages::kNoFile);
         return false;
@@ -265,6 +270,50 @@ bool loadGameFromBytes(Game& game, std::string_view bytes) {
     game.state = std::move(state);
     restoreCalendar(game);
     return true;
+}
+
+namespace {
+
+// "（3年目 Rd.5  12/13 14:05）" for a save that loads, "（読めません）" for one that does not.
+std::string describeSave(const std::string& path) {
+    std::string bytes;
+    if (readSaveFile(path, bytes) != ReadResult::Ok)
+        return "（読めません）";
+    auto decoded = decodeSaveFile(bytes);
+    Tables tables;
+    GameState state;
+    if (std::holds_alternative<SaveFault>(decoded) ||
+        assignSaveLines(std::get<std::vector<std::string>>(decoded), tables, state))
+        return "（読めません）";
+    std::string when;
+    struct stat info {};
+    std::tm local{};
+    if (::stat(path.c_str(), &info) == 0 && ::localtime_r(&info.st_mtime, &local) != nullptr) {
+        char text[32];
+        std::strftime(text, sizeof text, "  %m/%d %H:%M", &local);
+        when = text;
+    }
+    return "（" + numberText(state.season) + "年目 Rd." + numberText(state.round + 1) + when + "）";
+}
+
+} // namespace
+
+std::vector<SaveChoice> saveChoices(const GameState& state) {
+    const std::string latest = saveFilePath(state);
+    const std::pair<std::string, const char*> candidates[] = {
+        {latest, "最新のセーブ"},
+        {autoSaveFilePath(state), "レース前の自動セーブ"},
+        {backupPath(latest, 1), "ひとつ前のセーブ"},
+        {backupPath(latest, 2), "ふたつ前のセーブ"},
+        {backupPath(latest, 3), "みっつ前のセーブ"},
+    };
+    std::vector<SaveChoice> choices;
+    for (const auto& [path, name] : candidates) {
+        struct stat info {};
+        if (::lstat(path.c_str(), &info) == 0)
+            choices.push_back({path, name + describeSave(path)});
+    }
+    return choices;
 }
 
 } // namespace velora

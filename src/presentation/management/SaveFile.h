@@ -2,6 +2,7 @@
 // The save file data.if1: the tables and the season's state, one value a line, in Shift-JIS.
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace velora {
 
@@ -25,8 +26,19 @@ bool autoSave(Game& game);
 // Reads and checks every line of data.if1 before changing anything; on any fault
 // nothing changes, the secretary says why, and false is returned.
 bool loadGame(Game& game);
+// The same for another save file (the automatic save, a backup).
+bool loadGameFrom(Game& game, const std::string& path);
 // The same for the file's bytes already in memory.
 bool loadGameFromBytes(Game& game, std::string_view bytes);
+
+// A save the load can take: its file and how the chooser names it ("最新のセーブ
+// （3年目 Rd.5  12/13 14:05）").
+struct SaveChoice {
+    std::string path;
+    std::string label;
+};
+// The saves there are: the last one, the automatic one, then the backups, newest first.
+std::vector<SaveChoice> saveChoices(const GameState& state);
 
 // Far above any save the game writes: even 100 names of 10,000 characters each
 // make a file of about 2 MB.

@@ -93,6 +93,7 @@ void loadSettingsWindow(Game& game) {
     s.setRange(settings_screen::kGameSpeed, kMinGameSpeed, kMaxGameSpeed);
     s.setValue(settings_screen::kGameSpeed, game.state.gameSpeed);
     s.setEnabled(settings_screen::kSave, false);
+    listSaveChoices(game);
 }
 
 void save(Game& game) {
@@ -105,7 +106,12 @@ void save(Game& game) {
 }
 
 void load(Game& game) {
-    if (!loadGame(game))
+    const std::vector<std::string>& paths = game.settingsVars.loadPaths;
+    const int chosen = game.screens.settings.get(settings_screen::kLoadChoice).listIndex;
+    const bool loaded = chosen >= 0 && chosen < static_cast<int>(paths.size())
+                            ? loadGameFrom(game, paths[static_cast<size_t>(chosen)])
+                            : loadGame(game);
+    if (!loaded)
         return;
     // The last race was another game's: its report goes with it.
     game.raceRecord = RaceRecord{};
@@ -124,6 +130,19 @@ void quit(Game& game) {
 }
 
 } // namespace
+
+// The load chooser lists the saves there are, the last one first. Nothing is chosen
+// at first: the load then takes the last save, as it always has.
+void listSaveChoices(Game& game) {
+    ScreenModel& s = game.screens.settings;
+    s.clearItems(settings_screen::kLoadChoice);
+    game.settingsVars.loadPaths.clear();
+    for (const SaveChoice& choice : saveChoices(game.state)) {
+        s.addItem(settings_screen::kLoadChoice, choice.label);
+        game.settingsVars.loadPaths.push_back(choice.path);
+    }
+    s.setListIndex(settings_screen::kLoadChoice, -1);
+}
 
 void registerSettingsHandlers(Game& game) {
     EventTable& e = game.events;

@@ -5,6 +5,9 @@ namespace velora {
 
 class Game;
 
+// Fills the load chooser with the saves there are now; each time the window is shown.
+void listSaveChoices(Game& game);
+
 void registerSettingsHandlers(Game& game);
 
 } // namespace velora

@@ -3,6 +3,8 @@
 // group's picker has been pressed since the window was loaded.
 #include <array>
 #include <cstdint>
+#include <string>
+#include <vector>
 
 namespace velora {
 
@@ -11,6 +13,7 @@ enum RenameGroup : int { kRenameTeam, kRenameDriver, kRenameEngine, kRenameTyre 
 struct SettingsVars {
     std::array<int16_t, 4> cursor{};
     std::array<bool, 4> picked{};
+    std::vector<std::string> loadPaths; // the saves the load chooser lists, in its order
 };
 
 } // namespace velora
