@@ -32,18 +32,19 @@ constexpr Placement kPlacements[] = {
     {settings_screen::kLoad, {142, 282, 118, 40}},
     {settings_screen::kClose, {268, 282, 118, 40}},
     {settings_screen::kQuit, {394, 282, 118, 40}},
-    {settings_screen::kLoadChoice, {16, 330, 496, 32}},
+    {settings_screen::kLoadChoice, {16, 354, 512, 118}},
 };
 
 const Decoration kDecorations[] = {
     {QStringLiteral("名称変更"), {12, 12, 516, 172}},
     {QStringLiteral("ゲームスピード"), {12, 194, 516, 68}},
+    {QStringLiteral("ロードするデータ（選ばなければ最新のセーブ）"), {8, 334, 528, 146}},
 };
 
 } // namespace
 
 const WindowLayout& SettingsWindow::layout() {
-    static const WindowLayout layout{{540, 376}, kPlacements, kDecorations, {540, 376}};
+    static const WindowLayout layout{{540, 484}, kPlacements, kDecorations, {540, 484}};
     return layout;
 }
 

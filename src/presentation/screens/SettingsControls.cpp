@@ -33,7 +33,7 @@ constexpr ControlDef kSettingsControls[] = {
     {kLoad, K::Button, "ロード"},
     {kClose, K::Button, "閉じる"},
     {kQuit, K::Button, "終了"},
-    {kLoadChoice, K::Combo, "ロードするデータ（選ばなければ最新のセーブ）"},
+    {kLoadChoice, K::List, ""},
 };
 } // namespace
 
