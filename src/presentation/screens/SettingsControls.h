@@ -47,6 +47,6 @@ inline constexpr SettingsControl kLoad{"Command2"};
 inline constexpr SettingsControl kClose{"Command12"};
 inline constexpr SettingsControl kQuit{"Command7"};
 // Which save the load takes: the last save, the one made before the race, or a backup.
-inline constexpr SettingsControl kLoadChoice{"ComboLoad"};
+inline constexpr SettingsControl kLoadChoice{"ListLoad"};
 
 } // namespace velora::settings_screen
