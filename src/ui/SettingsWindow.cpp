@@ -32,19 +32,19 @@ constexpr Placement kPlacements[] = {
     {settings_screen::kLoad, {142, 282, 118, 40}},
     {settings_screen::kClose, {268, 282, 118, 40}},
     {settings_screen::kQuit, {394, 282, 118, 40}},
-    {settings_screen::kLoadChoice, {16, 354, 512, 118}},
+    {settings_screen::kLoadChoice, {20, 356, 500, 98}},
 };
 
 const Decoration kDecorations[] = {
     {QStringLiteral("名称変更"), {12, 12, 516, 172}},
     {QStringLiteral("ゲームスピード"), {12, 194, 516, 68}},
-    {QStringLiteral("ロードするデータ（選ばなければ最新のセーブ）"), {8, 334, 528, 146}},
+    {QStringLiteral("ロードするデータ（選ばなければ最新のセーブ）"), {12, 334, 516, 130}},
 };
 
 } // namespace
 
 const WindowLayout& SettingsWindow::layout() {
-    static const WindowLayout layout{{540, 484}, kPlacements, kDecorations, {540, 484}};
+    static const WindowLayout layout{{540, 476}, kPlacements, kDecorations, {540, 476}};
     return layout;
 }
 
