@@ -23,6 +23,9 @@ bool assign(std::string_view bytes, velora::Tables& tables, velora::GameState& s
     auto decoded = velora::decodeSaveFile(bytes);
     if (std::holds_alternative<velora::SaveFault>(decoded))
         return false;
+    // Loaded over the opening world, as the game loads over the world in play.
+    tables = openingWorld().tables;
+    state = openingWorld().state;
     return !velora::assignSaveLines(std::get<0>(decoded), tables, state);
 }
 
@@ -30,8 +33,8 @@ bool assign(std::string_view bytes, velora::Tables& tables, velora::GameState& s
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-    velora::Tables tables = openingWorld().tables;
-    velora::GameState state = openingWorld().state;
+    velora::Tables tables;
+    velora::GameState state;
     if (!assign(bytes, tables, state))
         return 0;
     // Saved again and loaded again, an accepted file gives the very same lines.
@@ -39,8 +42,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     auto encoded = velora::encodeSaveFile(tables, state);
     if (!std::holds_alternative<std::string>(encoded))
         std::abort(); // a loaded name that cannot be saved again
-    velora::Tables again = openingWorld().tables;
-    velora::GameState againState = openingWorld().state;
+    velora::Tables again;
+    velora::GameState againState;
     if (!assign(std::get<std::string>(encoded), again, againState) ||
         velora::saveFileLines(again, againState) != lines)
         std::abort();

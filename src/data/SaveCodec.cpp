@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 
 namespace velora {
 
@@ -214,12 +215,13 @@ std::variant<std::string, SaveFault> encodeSaveFile(const Tables& tables, const 
 
 std::variant<std::vector<std::string>, SaveFault> decodeSaveFile(std::string_view bytes) {
     std::vector<std::string> lines;
-    size_t start = 0;
-    while (start < bytes.size()) {
-        size_t end = bytes.find('\n', start);
-        size_t next = end == std::string_view::npos ? bytes.size() : end + 1;
-        std::string_view raw =
-            bytes.substr(start, (end == std::string_view::npos ? bytes.size() : end) - start);
+    lines.reserve(kSaveLines);
+    const char* at = bytes.data();
+    const char* const end = at + bytes.size();
+    while (at != end) {
+        const auto* lineBreak = static_cast<const char*>(std::memchr(at, '\n', end - at));
+        std::string_view raw(at, (lineBreak ? lineBreak : end) - at);
+        at = lineBreak ? lineBreak + 1 : end;
         if (!raw.empty() && raw.back() == '\r')
             raw.remove_suffix(1);
         int line = static_cast<int>(lines.size());
@@ -227,11 +229,17 @@ std::variant<std::vector<std::string>, SaveFault> decodeSaveFile(std::string_vie
             return SaveFault{SaveFault::TooManyLines, line};
         // The game never writes a carriage return inside a line; taking one in
         // would give a name that can never be saved again.
-        auto text = raw.find('\r') == std::string_view::npos ? cp932ToUtf8(raw) : std::nullopt;
+        if (std::memchr(raw.data(), '\r', raw.size()))
+            return SaveFault{SaveFault::BadText, line};
+        // Most lines are numbers: plain ASCII needs no conversion.
+        if (isPlainAscii(raw)) {
+            lines.emplace_back(raw);
+            continue;
+        }
+        auto text = cp932ToUtf8(raw);
         if (!text)
             return SaveFault{SaveFault::BadText, line};
         lines.push_back(std::move(*text));
-        start = next;
     }
     if (lines.empty())
         return SaveFault{SaveFault::Empty, 0};

@@ -1,7 +1,8 @@
 #include "data/ShiftJis.h"
 
-#include <algorithm>
 #include <cerrno>
+#include <cstdint>
+#include <cstring>
 #include <iconv.h>
 
 namespace velora {
@@ -29,12 +30,31 @@ private:
     iconv_t cd_;
 };
 
+} // namespace
+
+// Eight bytes at a time: a save holds thousands of lines and is read at every load.
+bool isPlainAscii(std::string_view input) {
+    constexpr std::uint64_t highBits = 0x8080808080808080u;
+    size_t i = 0;
+    for (; i + 8 <= input.size(); i += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, input.data() + i, 8);
+        if (word & highBits)
+            return false;
+    }
+    for (; i < input.size(); ++i)
+        if (static_cast<unsigned char>(input[i]) >= 0x80)
+            return false;
+    return true;
+}
+
+namespace {
+
 // Converts the whole input or nothing: an invalid, unmappable or incomplete
 // sequence is a failure, never silently dropped or replaced.
 std::optional<std::string> convert(Converter& converter, std::string_view input) {
     // Plain ASCII is the same in both: most lines of a save are numbers.
-    if (std::all_of(input.begin(), input.end(),
-                    [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+    if (isPlainAscii(input))
         return std::string(input);
     if (!converter.valid())
         return std::nullopt;

@@ -11,6 +11,9 @@ namespace velora {
 // Nothing when the text holds a character CP932 lacks, or is not valid UTF-8.
 std::optional<std::string> utf8ToCp932(std::string_view utf8);
 
+// True when every byte is below 0x80: such text reads the same in both encodings.
+bool isPlainAscii(std::string_view text);
+
 // Nothing when the bytes are not valid CP932 (a stray or cut-off lead byte).
 std::optional<std::string> cp932ToUtf8(std::string_view cp932);
 

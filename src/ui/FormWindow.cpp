@@ -2,6 +2,7 @@
 
 #include "ControlWidgets.h"
 #include "ScreenFit.h"
+#include "presentation/screens/LiveDuringWaits.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -13,6 +14,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSlider>
+#include <QToolTip>
 
 #include <algorithm>
 
@@ -113,32 +115,51 @@ void FormWindow::connectControl(const std::string& name, QWidget* w, ControlKind
     const std::string form = model_.formName();
     switch (kind) {
     case ControlKind::Button:
-        connect(static_cast<QPushButton*>(w), &QPushButton::clicked, this,
-                [this, form, name] { game_.click(form, name); });
+        connect(static_cast<QPushButton*>(w), &QPushButton::clicked, this, [this, form, name, w] {
+            if (!game_.click(form, name))
+                explainRefusal(w);
+        });
         break;
     case ControlKind::Combo:
         connect(static_cast<QComboBox*>(w), &QComboBox::activated, this,
-                [this, form, name](int index) {
-                    if (!game_.choose(form, name, index))
+                [this, form, name, w](int index) {
+                    if (!game_.choose(form, name, index)) {
                         sync(name, Change::ListIndex); // refused: back to what the game holds
+                        explainRefusal(w);
+                    }
                 });
         break;
     case ControlKind::Slider:
-        connect(static_cast<QSlider*>(w), &QSlider::valueChanged, this, [this, form, name](int v) {
-            if (!syncing_ && !game_.slide(form, name, v))
-                sync(name, Change::Value); // refused (inside a pause): back where it was
-        });
+        connect(static_cast<QSlider*>(w), &QSlider::valueChanged, this,
+                [this, form, name, w](int v) {
+                    if (!syncing_ && !game_.slide(form, name, v)) {
+                        sync(name, Change::Value); // refused (inside a pause): back where it was
+                        explainRefusal(w);
+                    }
+                });
         break;
     case ControlKind::TextBox:
         connect(static_cast<QLineEdit*>(w), &QLineEdit::textEdited, this,
-                [this, form, name](const QString& t) {
-                    if (!game_.type(form, name, t.toStdString()))
+                [this, form, name, w](const QString& t) {
+                    if (!game_.type(form, name, t.toStdString())) {
                         sync(name, Change::Text);
+                        explainRefusal(w);
+                    }
                 });
         break;
     default:
         break;
     }
+}
+
+// A press refused because a sequence is still running gets a word beside the
+// control; other refusals (a hidden or disabled control) need none.
+void FormWindow::explainRefusal(QWidget* w) {
+    if (!game_.insideWait())
+        return;
+    QToolTip::showText(w->mapToGlobal(w->rect().center()),
+                       QString::fromUtf8(kBusyRefusal.data(), qsizetype(kBusyRefusal.size())), w,
+                       {}, 2500);
 }
 
 void FormWindow::relayout() {

@@ -41,6 +41,7 @@ private:
     QWidget* createControl(const std::string& name, const Control& control);
     void connectControl(const std::string& name, QWidget* widget, ControlKind kind);
     void relayout();
+    void explainRefusal(QWidget* w);
     void sync(const std::string& name, Change change);
     void syncAll();
     void syncWindow(Change change);

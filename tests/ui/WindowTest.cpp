@@ -9,6 +9,7 @@
 #include "Theme.h"
 #include "TitleOddsWindow.h"
 #include "UiFixture.h"
+#include "presentation/screens/LiveDuringWaits.h"
 #include "presentation/screens/MainScreenControls.h"
 #include "presentation/screens/RaceScreenControls.h"
 #include "presentation/screens/SettingsControls.h"
@@ -25,6 +26,7 @@
 #include <QPushButton>
 #include <QShortcut>
 #include <QTimer>
+#include <QToolTip>
 #include <gtest/gtest.h>
 
 #include <ctime>
@@ -141,6 +143,24 @@ TEST_F(Fixture, DisabledButtonDoesNotReachTheGame) {
     game.screens.main.setEnabled(main_screen::kDevelopChassis, true);
     qobject_cast<QPushButton*>(windows.window(kMainForm).control(main_screen::kDevelopChassis))
         ->click();
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(Fixture, APressRefusedInsideARunningSequenceSaysWhy) {
+    int clicks = 0;
+    game.events.on(kMainForm, main_screen::kDevelopChassis, [&](Game&) { ++clicks; });
+    game.screens.main.setEnabled(main_screen::kDevelopChassis, true);
+    auto* button =
+        qobject_cast<QPushButton*>(windows.window(kMainForm).control(main_screen::kDevelopChassis));
+    QString said;
+    QTimer::singleShot(50, [&] {
+        button->click();
+        said = QToolTip::text();
+    });
+    game.waitMs(200); // a wait of a sequence, as the rivals' news make
+    EXPECT_EQ(clicks, 0);
+    EXPECT_EQ(said.toStdString(), kBusyRefusal);
+    button->click(); // the sequence over, the same press is taken
     EXPECT_EQ(clicks, 1);
 }
 

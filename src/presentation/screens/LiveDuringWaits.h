@@ -12,4 +12,7 @@ namespace velora {
 
 bool staysLiveDuringWaits(std::string_view form, std::string_view control);
 
+// What the windows say beside a control pressed inside a wait.
+inline constexpr std::string_view kBusyRefusal = "ただいま進行中です。終わってからもう一度どうぞ。";
+
 } // namespace velora
