@@ -19,6 +19,9 @@ public:
 
     void waitMs(long ms) override;
     void pauseWithoutEvents(long ms) override;
+    // A caution's warning is not written: scripts read the questions as the classic
+    // game asked them.
+    using Host::askYesNo;
     bool askYesNo(const std::string& question) override;
     double secondsSinceMidnight() override { return clockMs_ / 1000.0; }
     void endProgram() override { ended_ = true; }

@@ -69,6 +69,9 @@ public:
     double clockSeconds();
     double secondsSinceMidnight() override { return clockSeconds(); }
     bool ask(const std::string& question) { return host.askYesNo(question); }
+    bool ask(const std::string& question, const Host::Caution& caution) {
+        return host.askYesNo(question, caution);
+    }
 
     // Full path of a picture file in the pic folder beside the program.
     std::string picture(const std::string& file) const;

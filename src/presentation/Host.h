@@ -19,6 +19,16 @@ public:
     // A Yes/No question; true for Yes.
     virtual bool askYesNo(const std::string& question) = 0;
 
+    // How a question that cannot be undone is put: a warning shown beneath it, and
+    // No as the answer Enter gives. A host with nothing to show it on asks plainly.
+    struct Caution {
+        std::string warning;
+    };
+    virtual bool askYesNo(const std::string& question, const Caution& caution) {
+        (void)caution;
+        return askYesNo(question);
+    }
+
     // The clock behind re-seeding, in seconds since midnight.
     virtual double secondsSinceMidnight() = 0;
 

@@ -33,6 +33,13 @@ bool QtHost::askYesNo(const std::string& question) {
     return box.ask();
 }
 
+bool QtHost::askYesNo(const std::string& question, const Caution& caution) {
+    QWidget* parent = dialogParent_ ? dialogParent_() : nullptr;
+    QuestionBox box(QString::fromStdString(question), parent, QuestionBox::Answer::No,
+                    QString::fromStdString(caution.warning));
+    return box.ask();
+}
+
 double QtHost::secondsSinceMidnight() {
     return QTime::currentTime().msecsSinceStartOfDay() / 1000.0;
 }

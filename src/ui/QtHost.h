@@ -19,6 +19,7 @@ public:
     void waitMs(long ms) override;
     void pauseWithoutEvents(long ms) override;
     bool askYesNo(const std::string& question) override;
+    bool askYesNo(const std::string& question, const Caution& caution) override;
     double secondsSinceMidnight() override;
     void endProgram() override;
 

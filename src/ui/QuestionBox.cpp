@@ -39,16 +39,27 @@ QPushButton* answerButton(const QString& caption, const QString& name, QWidget* 
     return button;
 }
 
+QLabel* warningLabel(const QString& warning, QWidget* box) {
+    auto* text = new QLabel(warning, box);
+    text->setObjectName(QStringLiteral("questionWarning"));
+    text->setFont(scaledFont(box->font(), 1.15));
+    text->setWordWrap(true);
+    text->setAlignment(Qt::AlignCenter);
+    return text;
+}
+
 } // namespace
 
-QuestionBox::QuestionBox(const QString& question, QWidget* parent) : QDialog(parent) {
+QuestionBox::QuestionBox(const QString& question, QWidget* parent, Answer enterAnswers,
+                         const QString& warning)
+    : QDialog(parent) {
     setObjectName(QStringLiteral("question"));
     setWindowTitle(QStringLiteral("Velora Grand Prix"));
     setModal(true);
 
     QPushButton* yes = answerButton(QStringLiteral("はい"), QStringLiteral("yes"), this);
     QPushButton* no = answerButton(QStringLiteral("いいえ"), QStringLiteral("no"), this);
-    yes->setDefault(true);
+    (enterAnswers == Answer::Yes ? yes : no)->setDefault(true);
     connect(yes, &QPushButton::clicked, this, &QDialog::accept);
     connect(no, &QPushButton::clicked, this, &QDialog::reject);
 
@@ -61,6 +72,8 @@ QuestionBox::QuestionBox(const QString& question, QWidget* parent) : QDialog(par
     layout->setContentsMargins(28, 22, 28, 18);
     layout->setSpacing(18);
     layout->addWidget(questionLabel(question, this));
+    if (!warning.isEmpty())
+        layout->addWidget(warningLabel(warning, this));
     layout->addLayout(buttons);
     setFixedSize(sizeHint());
 }

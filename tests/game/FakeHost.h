@@ -36,6 +36,11 @@ public:
         }
     }
     void pauseWithoutEvents(long ms) override { clock += static_cast<double>(ms) / 1000.0; }
+    std::vector<std::string> warnings; // beside each question put with a caution
+    bool askYesNo(const std::string& question, const Caution& caution) override {
+        warnings.push_back(caution.warning);
+        return askYesNo(question);
+    }
     bool askYesNo(const std::string& question) override {
         questions.push_back(question);
         if (answers.empty())

@@ -416,6 +416,7 @@ TEST_F(SaveFileTest, TheLoadChooserOffersTheEarlierSaves) {
     for (size_t i = 0; i < starts.size(); ++i)
         EXPECT_TRUE(items[i].starts_with(starts[i])) << items[i];
 
+    host.answers.push_back(true); // the play since the last save is given up
     ASSERT_TRUE(game.click(settings_screen::kLoad));
     EXPECT_EQ(game.state.money, 30) << "nothing chosen: the last save";
     ASSERT_TRUE(game.choose(settings_screen::kLoadChoice, 3));

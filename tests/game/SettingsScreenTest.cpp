@@ -5,6 +5,7 @@
 #include "engine/World.h"
 #include "presentation/management/MainScreen.h"
 #include "presentation/management/SaveFile.h"
+#include "presentation/management/UnsavedPlay.h"
 #include "presentation/screens/MainScreenControls.h"
 #include "presentation/screens/SettingsControls.h"
 
@@ -292,6 +293,7 @@ TEST_F(SettingsWindowTest, LoadingRestoresTheGameAndKeepsTheWindowOpen) {
     game.state.gameSpeed = 2;
     game.state.dialogueStep = stepNumber(Step::Greeting);
 
+    host.answers.push_back(true); // the play since the save is given up
     ASSERT_TRUE(press(settings_screen::kLoad));
     EXPECT_TRUE(settings().shown());
     EXPECT_EQ(game.state.money, 410);
@@ -301,6 +303,32 @@ TEST_F(SettingsWindowTest, LoadingRestoresTheGameAndKeepsTheWindowOpen) {
     EXPECT_EQ(game.screens.main.text(main_screen::kSecretarySpeech),
               "それでは前回セーブされたところから始めます。");
     EXPECT_EQ(settings().get(settings_screen::kGameSpeed).value, -2);
+}
+
+TEST_F(SettingsWindowTest, LoadAndQuitWarnOfPlayNotYetSaved) {
+    markPlaySaved(game); // as the program's start does
+    openFromSettingsButton();
+    game.state.playerTeam = 6; // a game under way, as a save can hold it
+    game.state.dialogueStep = stepNumber(Step::ShowOurPoints);
+    ASSERT_TRUE(saveGame(game));
+    game.state.money = 999; // played on since the save
+    ASSERT_TRUE(press(settings_screen::kLoad));
+    ASSERT_EQ(host.questions.size(), 1u) << "a load that would lose play asks first";
+    EXPECT_EQ(host.warnings.back(), kUnsavedPlayWarning);
+    EXPECT_EQ(game.state.money, 999) << "answered No, the game in play stays";
+
+    host.answers.push_back(true);
+    ASSERT_TRUE(press(settings_screen::kLoad));
+    EXPECT_EQ(game.state.money, 300);
+    ASSERT_TRUE(press(settings_screen::kLoad));
+    EXPECT_EQ(host.questions.size(), 2u) << "nothing to lose: the load asks nothing";
+
+    ASSERT_TRUE(press(settings_screen::kQuit));
+    EXPECT_EQ(host.warnings.back(), "") << "nothing unsaved, nothing to warn of";
+    game.state.money = 5;
+    ASSERT_TRUE(press(settings_screen::kQuit));
+    EXPECT_EQ(host.warnings.back(), kUnsavedPlayWarning);
+    EXPECT_FALSE(host.ended);
 }
 
 TEST_F(SettingsWindowTest, QuitAsksAndEndsOnlyOnYes) {

@@ -31,6 +31,11 @@ public:
         if (onWait)
             onWait(++waitCount);
     }
+    std::vector<std::string> warnings; // beside each question put with a caution
+    bool askYesNo(const std::string& q, const Caution& caution) override {
+        warnings.push_back(caution.warning);
+        return askYesNo(q);
+    }
     bool askYesNo(const std::string& q) override {
         questions.push_back(q);
         bool a = !answers.empty() && answers.front();

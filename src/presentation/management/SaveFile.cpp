@@ -4,6 +4,7 @@
 #include "data/SaveCodec.h"
 #include "data/SaveLayout.h"
 #include "presentation/Game.h"
+#include "presentation/management/UnsavedPlay.h"
 #include "presentation/screens/CourseText.h"
 #include "presentation/screens/MainScreenControls.h"
 #include "presentation/steps/StepCalendar.h"
@@ -210,6 +211,7 @@ bool saveGame(Game& game) {
         tellSecretary(game, saveMessages::kCannotWrite);
         return false;
     }
+    markPlaySaved(game);
     return true;
 }
 
@@ -269,6 +271,7 @@ bool loadGameFromBytes(Game& game, std::string_view bytes) {
     game.tables = std::move(tables);
     game.state = std::move(state);
     restoreCalendar(game);
+    markPlaySaved(game);
     return true;
 }
 

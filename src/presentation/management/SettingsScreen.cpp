@@ -6,6 +6,7 @@
 #include "presentation/management/MainScreen.h"
 #include "presentation/management/SaveFile.h"
 #include "presentation/management/TitleOddsScreen.h"
+#include "presentation/management/UnsavedPlay.h"
 #include "presentation/screens/MainScreenControls.h"
 #include "presentation/screens/SettingsControls.h"
 
@@ -15,6 +16,9 @@ namespace velora {
 namespace {
 
 constexpr const char* kQuitQuestion = "ゲームを終了いたします。よろしいですか？";
+// Asked only when the game in play holds something unsaved.
+constexpr const char* kLoadQuestion =
+    "いまのゲームに代えて、セーブしたゲームをロードします。よろしいですか？";
 
 struct RenameGroupControls {
     RenameGroup group;
@@ -106,6 +110,8 @@ void save(Game& game) {
 }
 
 void load(Game& game) {
+    if (hasUnsavedPlay(game) && !game.ask(kLoadQuestion, {kUnsavedPlayWarning}))
+        return;
     const std::vector<std::string>& paths = game.settingsVars.loadPaths;
     const int chosen = game.screens.settings.get(settings_screen::kLoadChoice).listIndex;
     const bool loaded = chosen >= 0 && chosen < static_cast<int>(paths.size())
@@ -122,7 +128,8 @@ void load(Game& game) {
 }
 
 void quit(Game& game) {
-    if (!game.ask(kQuitQuestion))
+    // Enter answers No here: quitting cannot be undone.
+    if (!game.ask(kQuitQuestion, {hasUnsavedPlay(game) ? kUnsavedPlayWarning : std::string()}))
         return;
     game.unloadForm(kMainForm);
     game.unloadForm(kSettingsForm);

@@ -2,6 +2,7 @@
 
 #include "engine/World.h"
 #include "presentation/Game.h"
+#include "presentation/management/UnsavedPlay.h"
 #include "presentation/screens/SplashControls.h"
 
 namespace velora {
@@ -11,6 +12,7 @@ void startUp(Game& game, const std::string& appFolder) {
     game.state.appFolder = appFolder;
     game.screens.splash.setPicture(splash_screen::kPicture, game.picture("splash.jpg"));
     createWorld(game);
+    markPlaySaved(game); // nothing to lose yet
     game.host.pauseWithoutEvents(2000);
     game.unloadForm(kSplash);
     game.showForm(kMainForm);
