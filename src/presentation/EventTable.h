@@ -16,6 +16,9 @@ namespace velora {
 enum class WindowEvent {
     Load,   // the window is loaded (again): its controls are back to their captions
     Unload, // the window is forgotten
+    // The close box of a window that refuses it was pressed: the window may answer
+    // with a word or a question (the management screen asks whether to quit).
+    RefusedClose,
 };
 
 class EventTable {
@@ -31,7 +34,8 @@ public:
     void on(std::string_view form, WindowEvent event, Handler handler);
     bool fire(Game& game, std::string_view form, WindowEvent event) const;
 
-    // The window's close box does nothing: the owner leaves it by its own buttons.
+    // The window's close box does not close it: the owner leaves it by its own buttons,
+    // or by what the window's RefusedClose handler offers.
     void refuseCloseBox(std::string_view form) { closeBoxRefused_.emplace(form); }
     bool refusesCloseBox(std::string_view form) const {
         return closeBoxRefused_.find(form) != closeBoxRefused_.end();

@@ -181,8 +181,12 @@ bool Game::type(std::string_view form, std::string_view control, const std::stri
 }
 
 bool Game::requestClose(std::string_view form) {
-    if (events.refusesCloseBox(form))
+    if (events.refusesCloseBox(form)) {
+        // Inside a wait nothing may start another sequence, a question included.
+        if (!insideWait())
+            events.fire(*this, form, WindowEvent::RefusedClose);
         return false;
+    }
     unloadForm(form);
     return true;
 }

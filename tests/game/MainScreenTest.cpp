@@ -157,3 +157,31 @@ TEST(MainScreenLoad, CloseBoxIsRefused) {
 
 } // namespace
 } // namespace velora
+
+namespace velora {
+namespace {
+
+// The management screen's close box is the way out players try first: it asks the
+// quit question, and only Yes ends the game. Inside a wait it asks nothing.
+TEST(MainScreenCloseBox, AsksWhetherToQuit) {
+    test::FakeHost host;
+    Game game(host);
+    createWorld(game);
+    game.showForm(kMainForm);
+    EXPECT_FALSE(game.requestClose(kMainForm));
+    ASSERT_EQ(host.questions.size(), 1u);
+    EXPECT_EQ(host.questions.back(), "ゲームを終了いたします。よろしいですか？");
+    EXPECT_FALSE(host.ended) << "answered No, the game goes on";
+    EXPECT_TRUE(game.screens.main.shown());
+
+    host.duringWait[0] = [&] { EXPECT_FALSE(game.requestClose(kMainForm)); };
+    game.waitMs(100);
+    EXPECT_EQ(host.questions.size(), 1u) << "nothing is asked inside a wait";
+
+    host.answers.push_back(true);
+    game.requestClose(kMainForm);
+    EXPECT_TRUE(host.ended);
+}
+
+} // namespace
+} // namespace velora

@@ -5,6 +5,7 @@
 #include "presentation/Game.h"
 #include "presentation/management/ButtonSets.h"
 #include "presentation/management/Pickers.h"
+#include "presentation/management/Quitting.h"
 #include "presentation/management/SaveFile.h"
 #include "presentation/management/SettingsScreen.h"
 #include "presentation/race/RaceReportScreen.h"
@@ -184,6 +185,7 @@ void registerMainScreenHandlers(Game& game) {
     EventTable& e = game.events;
     e.on(kMainForm, WindowEvent::Load, loadMainScreen);
     e.refuseCloseBox(kMainForm);
+    e.on(kMainForm, WindowEvent::RefusedClose, askToQuit);
     e.on(kMainForm, main_screen::kSettings, openSettings);
     e.on(kMainForm, main_screen::kRaceReport, openRaceReport);
 }

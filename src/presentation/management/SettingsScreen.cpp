@@ -4,6 +4,7 @@
 #include "data/ShiftJis.h"
 #include "presentation/Game.h"
 #include "presentation/management/MainScreen.h"
+#include "presentation/management/Quitting.h"
 #include "presentation/management/SaveFile.h"
 #include "presentation/management/TitleOddsScreen.h"
 #include "presentation/management/UnsavedPlay.h"
@@ -15,7 +16,6 @@
 namespace velora {
 namespace {
 
-constexpr const char* kQuitQuestion = "ゲームを終了いたします。よろしいですか？";
 // Asked only when the game in play holds something unsaved.
 constexpr const char* kLoadQuestion =
     "いまのゲームに代えて、セーブしたゲームをロードします。よろしいですか？";
@@ -127,15 +127,6 @@ void load(Game& game) {
     refreshTitleOdds(game); // an open odds window follows the game loaded
 }
 
-void quit(Game& game) {
-    // Enter answers No here: quitting cannot be undone.
-    if (!game.ask(kQuitQuestion, {hasUnsavedPlay(game) ? kUnsavedPlayWarning : std::string()}))
-        return;
-    game.unloadForm(kMainForm);
-    game.unloadForm(kSettingsForm);
-    game.host.endProgram();
-}
-
 } // namespace
 
 // The load chooser lists the saves there are, the last one first. Nothing is chosen
@@ -167,7 +158,7 @@ void registerSettingsHandlers(Game& game) {
     e.on(kSettingsForm, settings_screen::kSave, save);
     e.on(kSettingsForm, settings_screen::kLoad, load);
     e.on(kSettingsForm, settings_screen::kClose, [](Game& g) { g.unloadForm(kSettingsForm); });
-    e.on(kSettingsForm, settings_screen::kQuit, quit);
+    e.on(kSettingsForm, settings_screen::kQuit, askToQuit);
 }
 
 } // namespace velora
