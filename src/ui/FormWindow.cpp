@@ -2,6 +2,7 @@
 
 #include "ControlWidgets.h"
 #include "ScreenFit.h"
+#include "presentation/screens/KeyShortcuts.h"
 #include "presentation/screens/LiveDuringWaits.h"
 
 #include <QCloseEvent>
@@ -13,6 +14,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
 #include <QSlider>
 #include <QToolTip>
 
@@ -26,6 +28,10 @@ constexpr int kTwipsPerPixel = 15;
 
 QString qs(const std::string& s) {
     return QString::fromStdString(s);
+}
+
+QString fromView(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 } // namespace
@@ -44,6 +50,7 @@ FormWindow::FormWindow(Game& game, ScreenModel& model, const WindowLayout& layou
         decorations_.emplace_back(box, d.rect);
     }
     buildControls();
+    addKeyShortcuts();
     setMinimumSize(layout.minimumSize.isValid() ? layout.minimumSize : designSize_ / 2);
     resize(designSize_);
     syncAll();
@@ -152,14 +159,47 @@ void FormWindow::connectControl(const std::string& name, QWidget* w, ControlKind
     }
 }
 
+// The window's keys: each presses its button as a click would (nothing while the
+// button is disabled or hidden) and is shown in the button's tooltip. Esc closes the
+// windows that only look or set, as their close box does.
+void FormWindow::addKeyShortcuts() {
+    for (const KeyShortcut& entry : keyShortcuts()) {
+        if (entry.form != model_.formName())
+            continue;
+        const std::string name(entry.control.id);
+        QWidget* w = control(name);
+        if (!w)
+            continue;
+        const QString what = fromView(entry.what) + QStringLiteral("（") +
+                             fromView(keyCaption(entry.key)) + QStringLiteral("）");
+        w->setToolTip(what);
+        w->setAccessibleDescription(what);
+        QList<QKeySequence> keys{QKeySequence(fromView(entry.key))};
+        if (entry.key == "Return")
+            keys.append(QKeySequence(Qt::Key_Enter)); // the keypad's
+        for (const QKeySequence& key : keys) {
+            auto* shortcut = new QShortcut(key, this);
+            shortcut->setObjectName(QStringLiteral("shortcut:") + qs(name));
+            connect(shortcut, &QShortcut::activated, this, [w] {
+                auto* button = qobject_cast<QPushButton*>(w);
+                if (button && button->isEnabled() && button->isVisible())
+                    button->click();
+            });
+        }
+    }
+    if (escapeCloses(model_.formName())) {
+        auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+        escape->setObjectName(QStringLiteral("escapeShortcut"));
+        connect(escape, &QShortcut::activated, this, &QWidget::close);
+    }
+}
+
 // A press refused because a sequence is still running gets a word beside the
 // control; other refusals (a hidden or disabled control) need none.
 void FormWindow::explainRefusal(QWidget* w) {
     if (!game_.insideWait())
         return;
-    QToolTip::showText(w->mapToGlobal(w->rect().center()),
-                       QString::fromUtf8(kBusyRefusal.data(), qsizetype(kBusyRefusal.size())), w,
-                       {}, 2500);
+    QToolTip::showText(w->mapToGlobal(w->rect().center()), fromView(kBusyRefusal), w, {}, 2500);
 }
 
 void FormWindow::relayout() {

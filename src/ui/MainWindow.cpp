@@ -1,9 +1,6 @@
 #include "MainWindow.h"
 #include "presentation/screens/MainScreenControls.h"
 
-#include <QPushButton>
-#include <QShortcut>
-
 namespace velora {
 namespace {
 
@@ -107,17 +104,6 @@ const WindowLayout& MainWindow::layout() {
     return layout;
 }
 
-MainWindow::MainWindow(Game& game) : FormWindow(game, game.screens.main, layout()) {
-    // The game is mostly one button: Enter presses it from anywhere on the screen.
-    for (auto key : {Qt::Key_Return, Qt::Key_Enter}) {
-        auto* shortcut = new QShortcut(QKeySequence(key), this);
-        shortcut->setObjectName(QStringLiteral("confirmShortcut"));
-        connect(shortcut, &QShortcut::activated, this, [this] {
-            auto* confirm = qobject_cast<QPushButton*>(control(main_screen::kConfirm));
-            if (confirm && confirm->isEnabled() && confirm->isVisible())
-                confirm->click();
-        });
-    }
-}
+MainWindow::MainWindow(Game& game) : FormWindow(game, game.screens.main, layout()) {}
 
 } // namespace velora

@@ -44,7 +44,12 @@ QDialog#question QPushButton { padding: 5px 16px; }
 QDialog#question QPushButton:default { background: #b8322a; border-color: #ff9b8f; font-weight: bold; }
 QMessageBox { background: #17243b; }
 QToolTip { background: #0c1628; color: #e9eef7; border: 1px solid #46648f; }
+QPushButton:focus, QPushButton#Command23:focus, QComboBox:focus, QListWidget:focus, QLineEdit:focus, QTableView:focus, QTabBar::tab:focus { border: 2px solid #ffd75e; }
+QSlider:focus { border: 1px solid #ffd75e; border-radius: 3px; }
+QDialog#question QPushButton:focus { border: 2px solid #ffd75e; }
 )";
+// The focus mark above (#ffd75e, the titles' gold) is 3:1 or more against every
+// button, list and window colour of the theme, the red confirm button included.
 
 // The same colours for what the style sheet does not reach: dialogs the toolkit
 // builds itself, menus, placeholder text.

@@ -9,6 +9,7 @@
 #include "Theme.h"
 #include "TitleOddsWindow.h"
 #include "UiFixture.h"
+#include "presentation/screens/KeyShortcuts.h"
 #include "presentation/screens/LiveDuringWaits.h"
 #include "presentation/screens/MainScreenControls.h"
 #include "presentation/screens/RaceScreenControls.h"
@@ -124,13 +125,57 @@ TEST_F(Fixture, ClickOnTheSettingsButtonOpensTheSettingsWindow) {
 TEST_F(Fixture, EnterPressesTheConfirmButtonOnlyWhileItIsEnabled) {
     int presses = 0;
     game.events.on(kMainForm, main_screen::kConfirm, [&](Game&) { ++presses; });
-    auto shortcuts = windows.window(kMainForm).findChildren<QShortcut*>("confirmShortcut");
+    auto shortcuts = windows.window(kMainForm).findChildren<QShortcut*>("shortcut:Command23");
     ASSERT_FALSE(shortcuts.isEmpty());
     emit shortcuts.front()->activated();
     EXPECT_EQ(presses, 1);
     game.screens.main.setEnabled(main_screen::kConfirm, false);
     emit shortcuts.front()->activated();
     EXPECT_EQ(presses, 1);
+}
+
+// Every key of the table presses its own button and says so in the button's tooltip.
+TEST_F(Fixture, EveryKeyShortcutPressesItsButtonAndShowsInItsTooltip) {
+    for (const KeyShortcut& entry : keyShortcuts()) {
+        const std::string form(entry.form), name(entry.control.id);
+        SCOPED_TRACE(form + "." + name);
+        FormWindow& w = windows.window(form);
+        auto* button = qobject_cast<QPushButton*>(w.control(name));
+        ASSERT_NE(button, nullptr);
+        const QString key = QString::fromUtf8(keyCaption(entry.key).data(),
+                                              qsizetype(keyCaption(entry.key).size()));
+        EXPECT_TRUE(button->toolTip().contains(key)) << button->toolTip().toStdString();
+        auto shortcuts =
+            w.findChildren<QShortcut*>(QStringLiteral("shortcut:") + QString::fromStdString(name));
+        ASSERT_FALSE(shortcuts.isEmpty());
+        EXPECT_EQ(shortcuts.front()->key().toString(),
+                  key == QStringLiteral("Enter") ? QStringLiteral("Return") : key);
+        int presses = 0;
+        QObject::connect(button, &QPushButton::clicked, [&] { ++presses; });
+        game.screens.byName(form).setEnabled(entry.control, true);
+        game.screens.byName(form).setVisible(entry.control, true);
+        w.show();
+        emit shortcuts.front()->activated();
+        EXPECT_EQ(presses, 1);
+    }
+}
+
+// Esc leaves every window that only looks or sets, as its close box does; the
+// management screen and the race window stay.
+TEST_F(Fixture, EscapeClosesTheSecondaryWindows) {
+    for (const char* form : {kSettingsForm, kPointsForm, kRaceReportForm, kTitleOddsForm}) {
+        SCOPED_TRACE(form);
+        game.showForm(form);
+        FormWindow& w = windows.window(form);
+        auto* escape = w.findChild<QShortcut*>(QStringLiteral("escapeShortcut"));
+        ASSERT_NE(escape, nullptr);
+        emit escape->activated();
+        EXPECT_FALSE(w.isVisible());
+        EXPECT_FALSE(game.isLoaded(form));
+    }
+    for (const char* form : {kMainForm, kRaceForm})
+        EXPECT_EQ(windows.window(form).findChild<QShortcut*>(QStringLiteral("escapeShortcut")),
+                  nullptr);
 }
 
 TEST_F(Fixture, DisabledButtonDoesNotReachTheGame) {
