@@ -13,7 +13,8 @@ public:
     // Lets other handlers run until ms milliseconds have passed; ms <= 0 returns at once.
     virtual void waitMs(long ms) = 0;
 
-    // A pause in which no window events are handled (the splash's closing pause).
+    // A pause in which nothing the player does is handled (the splash's closing
+    // pause); the windows are still drawn.
     virtual void pauseWithoutEvents(long ms) = 0;
 
     // A Yes/No question; true for Yes.

@@ -125,8 +125,12 @@ void markSilent(QLabel* label, bool silent) {
         label->property("silent").toBool() == silent)
         return;
     label->setProperty("silent", silent);
+    // Polishing again gives the label the style sheet's font: its own size for its
+    // look and the window's scale is put back.
+    const QFont font = label->font();
     label->style()->unpolish(label);
     label->style()->polish(label);
+    label->setFont(font);
 }
 
 } // namespace

@@ -4,9 +4,10 @@
 
 #include <QApplication>
 #include <QEventLoop>
-#include <QThread>
 #include <QTime>
 #include <QTimer>
+
+#include <algorithm>
 
 namespace velora {
 
@@ -21,10 +22,12 @@ void QtHost::waitMs(long ms) {
 }
 
 void QtHost::pauseWithoutEvents(long ms) {
-    // Paint what is already on screen (the splash), then hold still.
-    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    if (ms > 0)
-        QThread::msleep(static_cast<unsigned long>(ms));
+    // The window system's own events (the splash's expose and paint) still run: under a
+    // window manager the splash is drawn only once mapped, after the pause has begun.
+    // What the player does waits until the pause is over.
+    QEventLoop loop;
+    QTimer::singleShot(static_cast<int>(std::max(ms, 0L)), &loop, &QEventLoop::quit);
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
 }
 
 bool QtHost::askYesNo(const std::string& question) {

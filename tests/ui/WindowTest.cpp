@@ -178,6 +178,21 @@ TEST_F(Fixture, EscapeClosesTheSecondaryWindows) {
                   nullptr);
 }
 
+// A bubble that has been empty speaks again in the same type, and the drivers'
+// bubbles, empty at first, in the secretary's.
+TEST_F(Fixture, SpeechBubblesKeepTheirTypeSizeWhenTheyGoEmpty) {
+    FormWindow& main = windows.window(kMainForm);
+    auto pointSize = [&](MainControl bubble) { return main.control(bubble)->font().pointSizeF(); };
+    game.screens.main.setText(main_screen::kSecretarySpeech, "はじめまして");
+    const double speech = pointSize(main_screen::kSecretarySpeech);
+    game.screens.main.setText(main_screen::kSecretarySpeech, "");
+    game.screens.main.setText(main_screen::kSecretarySpeech, "よろしくお願いします");
+    EXPECT_DOUBLE_EQ(pointSize(main_screen::kSecretarySpeech), speech);
+    game.screens.main.setText(main_screen::kFirstDriverSpeech, "");
+    game.screens.main.setText(main_screen::kFirstDriverSpeech, "がんばります");
+    EXPECT_DOUBLE_EQ(pointSize(main_screen::kFirstDriverSpeech), speech);
+}
+
 TEST_F(Fixture, DisabledButtonDoesNotReachTheGame) {
     int clicks = 0;
     game.events.on(kMainForm, main_screen::kDevelopChassis, [&](Game&) { ++clicks; });
