@@ -2,6 +2,7 @@
 
 #include "ControlWidgets.h"
 #include "ScreenFit.h"
+#include "presentation/screens/ControlDescriptions.h"
 #include "presentation/screens/KeyShortcuts.h"
 #include "presentation/screens/LiveDuringWaits.h"
 
@@ -50,7 +51,7 @@ FormWindow::FormWindow(Game& game, ScreenModel& model, const WindowLayout& layou
         decorations_.emplace_back(box, d.rect);
     }
     buildControls();
-    addKeyShortcuts();
+    addKeysAndNames();
     setMinimumSize(layout.minimumSize.isValid() ? layout.minimumSize : designSize_ / 2);
     resize(designSize_);
     syncAll();
@@ -159,10 +160,10 @@ void FormWindow::connectControl(const std::string& name, QWidget* w, ControlKind
     }
 }
 
-// The window's keys: each presses its button as a click would (nothing while the
+// The window's keys and its controls' names for screen readers. Each key presses its button as a click would (nothing while the
 // button is disabled or hidden) and is shown in the button's tooltip. Esc closes the
 // windows that only look or set, as their close box does.
-void FormWindow::addKeyShortcuts() {
+void FormWindow::addKeysAndNames() {
     for (const KeyShortcut& entry : keyShortcuts()) {
         if (entry.form != model_.formName())
             continue;
@@ -187,6 +188,10 @@ void FormWindow::addKeyShortcuts() {
             });
         }
     }
+    for (const ControlDescription& entry : controlDescriptions())
+        if (entry.form == model_.formName())
+            if (QWidget* w = control(std::string(entry.control.id)))
+                w->setAccessibleName(fromView(entry.name));
     if (escapeCloses(model_.formName())) {
         auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
         escape->setObjectName(QStringLiteral("escapeShortcut"));

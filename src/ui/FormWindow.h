@@ -38,7 +38,7 @@ protected:
 
 private:
     void buildControls();
-    void addKeyShortcuts();
+    void addKeysAndNames();
     QWidget* createControl(const std::string& name, const Control& control);
     void connectControl(const std::string& name, QWidget* widget, ControlKind kind);
     void relayout();

@@ -33,7 +33,7 @@ protected:
 
 TEST_F(RaceWeekend, OpensAtTheMainWindowsPlaceWithTheRoundsCaption) {
     const ScreenModel& s = game.screens.race;
-    EXPECT_EQ(s.caption(), "     VeloraGrand Prix Rd.1 in オーストラリア");
+    EXPECT_EQ(s.caption(), "Velora Grand Prix Rd.1 in オーストラリア");
     EXPECT_EQ(s.text(race_screen::kRoundTitle), "  Rd.1オーストラリアGP");
     EXPECT_EQ(s.top(), 300);
     EXPECT_EQ(s.left(), 500);
@@ -219,7 +219,7 @@ TEST_F(RaceWeekend, ASecondWeekendStartsFromAFreshWindow) {
     game.showForm(kRaceForm);
     EXPECT_TRUE(game.screens.race.enabled(race_screen::kStart));
     EXPECT_TRUE(game.screens.race.get(race_screen::kLapList[0]).items.empty());
-    EXPECT_EQ(game.screens.race.caption(), "     VeloraGrand Prix Rd.2 in マレーシア");
+    EXPECT_EQ(game.screens.race.caption(), "Velora Grand Prix Rd.2 in マレーシア");
     ASSERT_TRUE(game.click(race_screen::kStart));
     EXPECT_EQ(host.waits.size() - firstWeekend, kFirstLapWait + 20 * 56 + 1);
     EXPECT_EQ(game.race.lapNo, 56);

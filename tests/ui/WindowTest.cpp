@@ -16,6 +16,7 @@
 #include "presentation/screens/SettingsControls.h"
 #include "presentation/screens/TitleOddsControls.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
 #include <QElapsedTimer>
@@ -191,6 +192,24 @@ TEST_F(Fixture, SpeechBubblesKeepTheirTypeSizeWhenTheyGoEmpty) {
     game.screens.main.setText(main_screen::kFirstDriverSpeech, "");
     game.screens.main.setText(main_screen::kFirstDriverSpeech, "がんばります");
     EXPECT_DOUBLE_EQ(pointSize(main_screen::kFirstDriverSpeech), speech);
+}
+
+// A screen reader names every control the player can reach with Tab.
+TEST_F(Fixture, EveryInteractiveControlHasAnAccessibleName) {
+    playToFirstRacePreparation();
+    std::vector<std::string> unnamed;
+    for (const char* form :
+         {kMainForm, kRaceForm, kSettingsForm, kPointsForm, kRaceReportForm, kTitleOddsForm}) {
+        FormWindow& w = windows.window(form);
+        for (QWidget* child : w.findChildren<QWidget*>()) {
+            if (child->focusPolicy() == Qt::NoFocus || child->objectName().isEmpty())
+                continue;
+            QAccessibleInterface* a = QAccessible::queryAccessibleInterface(child);
+            if (!a || a->text(QAccessible::Name).trimmed().isEmpty())
+                unnamed.push_back(std::string(form) + "." + child->objectName().toStdString());
+        }
+    }
+    EXPECT_TRUE(unnamed.empty()) << ::testing::PrintToString(unnamed);
 }
 
 TEST_F(Fixture, DisabledButtonDoesNotReachTheGame) {

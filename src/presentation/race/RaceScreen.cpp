@@ -28,7 +28,8 @@ void loadRaceWindow(Game& game) {
     s.setPicture(race_screen::kCoursePicture, game.coursePicture(st.round));
     const std::string& country = game.tables.courses.at(st.round).country;
     const std::string round = numberText(st.round + 1);
-    s.setCaption("     VeloraGrand Prix Rd." + round + " in " + country);
+    // The title bar shows the game's name as written elsewhere: no leading blanks.
+    s.setCaption("Velora Grand Prix Rd." + round + " in " + country);
     s.setText(race_screen::kRoundTitle, "  Rd." + round + country + "GP");
     s.setRange(race_screen::kSpeedSlider, -5, 5);
     s.setValue(race_screen::kSpeedSlider, st.gameSpeed);
