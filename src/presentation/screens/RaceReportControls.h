@@ -25,5 +25,6 @@ inline constexpr RaceReportControl kTimeChartHeading{"LabelTimes"};
 // The classification, one line per car in finishing order.
 inline constexpr RaceReportControl kResultHeading{"LabelResult"};
 inline constexpr RaceReportControl kResultList{"ListResult"};
+inline constexpr RaceReportControl kClose{"CommandClose"};
 
 } // namespace velora::race_report
