@@ -1,10 +1,12 @@
 #include "RaceReportWindow.h"
 
+#include "ControlWidgets.h"
 #include "RaceChart.h"
 #include "presentation/race/RaceReport.h"
 #include "presentation/screens/RaceReportControls.h"
 
 #include <QHeaderView>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -16,11 +18,13 @@ namespace {
 
 using L = Look;
 
+// The close button beside the title.
+constexpr QRect kClosePlace{1140, 6, 124, 36};
+
 // Designed for 1280×800: the two charts side by side, the classification below with
 // room for all twenty cars, the close button beside the title.
 constexpr Placement kPlacements[] = {
     {race_report::kTitle, {16, 8, 1100, 34}, L::Title},
-    {race_report::kClose, {1140, 6, 124, 36}},
     {race_report::kLapChartHeading, {16, 46, 760, 24}},
     {race_report::kLapChart, {16, 70, 760, 318}},
     {race_report::kTimeChartHeading, {792, 46, 472, 24}},
@@ -131,11 +135,13 @@ RaceReportWindow::RaceReportWindow(Game& game)
     resultTable_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     resultTable_->horizontalHeader()->setHighlightSections(false);
 
-    // What the close button does is its text; the rest says what it closes.
-    if (QWidget* close = control(race_report::kClose)) {
-        close->setAccessibleName(qs(model().get(race_report::kClose).text));
-        close->setAccessibleDescription(qs(report_words::kCloseDescription));
-    }
+    // The close button does what the close box does; its name is its text, and the
+    // description says what it closes.
+    close_ = new QPushButton(qs(report_words::kClose), this);
+    close_->setObjectName(QStringLiteral("CommandClose"));
+    close_->setAccessibleName(qs(report_words::kClose));
+    close_->setAccessibleDescription(qs(report_words::kCloseDescription));
+    connect(close_, &QPushButton::clicked, this, &QWidget::close);
     if (QWidget* list = control(race_report::kResultList))
         list->setAccessibleName(qs(report_words::kResultTableName));
 
@@ -148,6 +154,7 @@ RaceReportWindow::RaceReportWindow(Game& game)
         });
     refreshReport();
     placeResultTable();
+    placeCloseButton();
 }
 
 void RaceReportWindow::refreshReport() {
@@ -167,6 +174,18 @@ void RaceReportWindow::refreshReport() {
 void RaceReportWindow::resizeEvent(QResizeEvent* event) {
     FormWindow::resizeEvent(event); // the controls placed and their type scaled
     placeResultTable();
+    placeCloseButton();
+}
+
+// Scaled with the window as the controls are.
+void RaceReportWindow::placeCloseButton() {
+    if (!close_)
+        return;
+    const double sx = double(width()) / designSize().width();
+    const double sy = double(height()) / designSize().height();
+    close_->setGeometry(int(kClosePlace.x() * sx), int(kClosePlace.y() * sy),
+                        int(kClosePlace.width() * sx), int(kClosePlace.height() * sy));
+    scaleFont(close_, Look::Plain, std::min(sx, sy));
 }
 
 // The table where the list would be, its rows sized so all twenty cars show at once

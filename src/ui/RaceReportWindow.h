@@ -7,6 +7,7 @@
 // are built again from the race record.
 #include "FormWindow.h"
 
+class QPushButton;
 class QTabWidget;
 class QTableWidget;
 
@@ -23,6 +24,7 @@ public:
     QTableWidget* resultTable() const { return resultTable_; }
     RaceChart* lapChart() const { return lapChart_; }
     RaceChart* timeChart() const { return timeChart_; }
+    QPushButton* closeButton() const { return close_; }
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -30,6 +32,7 @@ protected:
 private:
     void refreshReport();
     void placeResultTable();
+    void placeCloseButton();
 
     Game& game_;
     RaceChart* lapChart_ = nullptr;
@@ -37,6 +40,7 @@ private:
     QTableWidget* lapTable_ = nullptr;
     QTableWidget* timeTable_ = nullptr;
     QTableWidget* resultTable_ = nullptr;
+    QPushButton* close_ = nullptr;
 };
 
 } // namespace velora

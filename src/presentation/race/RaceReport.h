@@ -104,9 +104,11 @@ inline constexpr int kDistinctLineStyles = 20;
 // keeps its look as places change).
 LineStyle lineStyle(int index);
 
-// Texts of the report window beyond its controls: the tabs that switch each chart
-// between drawing and table, and what assistive technology reads out.
+// Texts of the report window beyond its controls: the close button (the window's own,
+// as its close box: the game's rules know nothing of it), the tabs that switch each
+// chart between drawing and table, and what assistive technology reads out.
 namespace report_words {
+inline constexpr const char* kClose = "閉じる";
 inline constexpr const char* kChartTab = "グラフ";
 inline constexpr const char* kTableTab = "表";
 inline constexpr const char* kLapChartName = "順位の推移";

@@ -30,8 +30,6 @@ void refreshRaceReport(Game& game) {
 
 void registerRaceReportHandlers(Game& game) {
     game.events.on(kRaceReportForm, WindowEvent::Load, refreshRaceReport);
-    game.events.on(kRaceReportForm, race_report::kClose,
-                   [](Game& g) { g.unloadForm(kRaceReportForm); });
 }
 
 } // namespace velora

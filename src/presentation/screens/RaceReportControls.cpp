@@ -16,7 +16,6 @@ constexpr ControlDef kRaceReportControls[] = {
     {kResultHeading, K::Label,
      "順位・ドライバー・チーム・周回・タイム/差・PIT・ベストラップ・ポイント"},
     {kResultList, K::List, ""},
-    {kClose, K::Button, "閉じる"},
 };
 } // namespace
 

@@ -25,6 +25,5 @@ inline constexpr RaceReportControl kTimeChartHeading{"LabelTimes"};
 // The classification, one line per car in finishing order.
 inline constexpr RaceReportControl kResultHeading{"LabelResult"};
 inline constexpr RaceReportControl kResultList{"ListResult"};
-inline constexpr RaceReportControl kClose{"CommandClose"};
 
 } // namespace velora::race_report
