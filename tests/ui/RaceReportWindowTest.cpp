@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <tuple>
 
 namespace velora {
@@ -278,6 +279,72 @@ TEST_F(ReportWindow, LapChartNamesStandInTheirMarginsOnTopAndReadWell) {
         EXPECT_LE(worst, 24);
         EXPECT_GT(textPixels, 10) << "the name is drawn";
     }
+}
+
+// The strongest contrast of a drawn text's pixels on what is behind them, in each
+// of the given areas of a widget drawn with and without its texts (the text drawn
+// unsmoothed, so its pixels have the text's own colour).
+std::vector<double> textContrast(QWidget* w, const std::vector<QRect>& areas,
+                                 const std::function<void(bool)>& showTexts) {
+    showTexts(false);
+    const QImage without = w->grab().toImage();
+    showTexts(true);
+    const QImage with = w->grab().toImage();
+    const double ratio = with.devicePixelRatio();
+    std::vector<double> contrast;
+    for (const QRect& area : areas) {
+        const QRect pixels =
+            QRectF(QPointF(area.topLeft()) * ratio, QSizeF(area.size()) * ratio).toAlignedRect() &
+            with.rect();
+        double best = 1.0;
+        for (int y = pixels.top(); y <= pixels.bottom(); ++y)
+            for (int x = pixels.left(); x <= pixels.right(); ++x)
+                if (with.pixel(x, y) != without.pixel(x, y))
+                    best = std::max(best, contrastRatio(with.pixel(x, y) & 0xFFFFFFu,
+                                                        without.pixel(x, y) & 0xFFFFFFu));
+        contrast.push_back(best);
+    }
+    return contrast;
+}
+
+TEST_F(ReportWindow, EveryCellAndHeadingOfTheClassificationReadsWell) {
+    RaceReportWindow& w = open();
+    QTableWidget* t = w.resultTable();
+    t->setCurrentCell(3, 0); // a chosen row reads as well as the others
+    QFont sharp = t->font();
+    sharp.setStyleStrategy(QFont::NoAntialias);
+    t->setFont(sharp);
+    t->horizontalHeader()->setFont(sharp);
+    std::vector<QString> texts, headings;
+    for (int r = 0; r < t->rowCount(); ++r)
+        for (int c = 0; c < t->columnCount(); ++c)
+            texts.push_back(t->item(r, c)->text());
+    for (int c = 0; c < t->columnCount(); ++c)
+        headings.push_back(t->horizontalHeaderItem(c)->text());
+    auto cells = [&](bool shown) {
+        for (int r = 0; r < t->rowCount(); ++r)
+            for (int c = 0; c < t->columnCount(); ++c)
+                t->item(r, c)->setText(shown ? texts[size_t(r * t->columnCount() + c)] : "");
+    };
+    auto heads = [&](bool shown) {
+        for (int c = 0; c < t->columnCount(); ++c)
+            t->horizontalHeaderItem(c)->setText(shown ? headings[size_t(c)] : "");
+    };
+    std::vector<QRect> cellAreas, headingAreas;
+    for (int r = 0; r < t->rowCount(); ++r)
+        for (int c = 0; c < t->columnCount(); ++c)
+            if (!texts[size_t(r * t->columnCount() + c)].isEmpty())
+                cellAreas.push_back(t->visualRect(t->model()->index(r, c)));
+    QHeaderView* header = t->horizontalHeader();
+    for (int c = 0; c < t->columnCount(); ++c)
+        headingAreas.push_back(
+            QRect(header->sectionViewportPosition(c), 0, header->sectionSize(c), header->height()));
+    const std::vector<double> inCells = textContrast(t->viewport(), cellAreas, cells);
+    for (size_t i = 0; i < inCells.size(); ++i)
+        EXPECT_GE(inCells[i], kReadableContrast) << "cell " << i;
+    const std::vector<double> inHeadings = textContrast(header, headingAreas, heads);
+    for (size_t i = 0; i < inHeadings.size(); ++i)
+        EXPECT_GE(inHeadings[i], kReadableContrast) << headings[i].toStdString();
 }
 
 } // namespace
