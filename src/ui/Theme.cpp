@@ -34,6 +34,13 @@ QPushButton#Command23:hover { background: #d13c33; }
 QPushButton#Command23:disabled { background: #4a2a2a; color: #d8c2c2; }
 QListWidget, QComboBox, QLineEdit { background: #0c1628; border: 1px solid #46648f; color: #e9eef7; }
 QListWidget:disabled, QComboBox:disabled, QLineEdit:disabled { color: #b4bdcc; }
+QTableWidget { background: #0c1628; border: 1px solid #46648f; color: #e9eef7; gridline-color: #2a3d5c; selection-background-color: #2d4a78; selection-color: #ffffff; }
+QTableWidget:focus { border: 2px solid #ffd75e; }
+QHeaderView::section { background: #1d3050; color: #e9eef7; border: none; border-right: 1px solid #2a3d5c; border-bottom: 1px solid #46648f; padding: 0px 6px; }
+QTabWidget::pane { border: none; }
+QTabBar::tab { background: #1d3050; color: #e9eef7; border: 1px solid #46648f; padding: 2px 14px; }
+QTabBar::tab:selected { background: #2d4a78; color: #ffffff; }
+QTabBar:focus { border: 1px solid #ffd75e; }
 QComboBox QAbstractItemView { background: #0c1628; color: #e9eef7; selection-background-color: #2d4a78; }
 QLabel:disabled { color: #b4bdcc; }
 QProgressBar { background: #0c1628; border: 1px solid #46648f; border-radius: 3px; color: #e9eef7; text-align: center; }
