@@ -4,7 +4,7 @@ set -euo pipefail
 # dpkg-dev, file, desktop-file-utils, appstream and lintian build and check the .deb.
 # xz-utils unpacks the golden transcripts of the end-to-end tests.
 packages=(cmake ninja-build g++ clang-format qt6-base-dev libgtest-dev libgmock-dev
-          libbenchmark-dev fonts-ipafont-gothic xvfb xauth
+          libbenchmark-dev fonts-ipafont-gothic fonts-dejavu-core xvfb xauth
           dpkg-dev file desktop-file-utils appstream lintian xz-utils
           clang libclang-rt-14-dev)
 missing=()

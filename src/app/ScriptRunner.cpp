@@ -311,7 +311,9 @@ void ScriptRunner::closeWindow(const Command& c) {
     if (c.args.empty())
         throw ScriptError("usage: close FORM");
     window(c.args[0]);
-    out_ << "[close " << c.args[0] << (game_->requestClose(c.args[0]) ? "]\n" : " refused]\n");
+    // Closed first: a question the close box asks is written before the close's line.
+    const bool closed = game_->requestClose(c.args[0]);
+    out_ << "[close " << c.args[0] << (closed ? "]\n" : " refused]\n");
 }
 
 void ScriptRunner::expectText(const Command& c) {
