@@ -34,10 +34,17 @@ public:
     std::vector<std::string> warnings; // beside each question put with a caution
     bool askYesNo(const std::string& q, const Caution& caution) override {
         warnings.push_back(caution.warning);
+        if (realQuestions) {
+            questions.push_back(q);
+            return QtHost::askYesNo(q, caution);
+        }
         return askYesNo(q);
     }
+    bool realQuestions = false; // the real question box, answered by key presses
     bool askYesNo(const std::string& q) override {
         questions.push_back(q);
+        if (realQuestions)
+            return QtHost::askYesNo(q);
         bool a = !answers.empty() && answers.front();
         if (!answers.empty())
             answers.pop_front();
