@@ -46,6 +46,12 @@ FormWindow::FormWindow(Game& game, ScreenModel& model, const WindowLayout& layou
         looks_[p.control.str()] = p.look;
     }
     for (const Decoration& d : layout.decorations) {
+        if (d.kind == Decoration::Kind::Caption) {
+            auto* caption = new QLabel(d.title, this);
+            caption->setAlignment(Qt::AlignCenter);
+            decorations_.emplace_back(caption, d.rect);
+            continue;
+        }
         auto* box = new QGroupBox(d.title, this);
         box->setProperty("look", "decoration");
         decorations_.emplace_back(box, d.rect);
@@ -112,7 +118,8 @@ void FormWindow::buildControls() {
         if (model_.get(name).kind == ControlKind::Frame)
             w->lower();
     for (auto& [box, rect] : decorations_)
-        box->lower();
+        if (qobject_cast<QGroupBox*>(box))
+            box->lower();
 }
 
 QWidget* FormWindow::createControl(const std::string&, const Control& c) {

@@ -34,7 +34,7 @@ constexpr Placement kPlacements[] = {
     {main_screen::kDevelopChassis, {28, 462, 120, 34}},
     {main_screen::kDevelopEngine, {156, 462, 120, 34}},
     {main_screen::kDevelopTyres, {284, 462, 120, 34}},
-    {main_screen::kSetupSlider, {28, 530, 250, 30}},
+    {main_screen::kSetupSlider, {96, 530, 118, 30}},
     {main_screen::kTestRun, {288, 528, 116, 34}},
     {main_screen::kTestLapTime, {28, 566, 376, 26}, L::Panel},
     {main_screen::kScoutedTeam, {28, 624, 250, 30}},
@@ -95,6 +95,9 @@ const Decoration kDecorations[] = {
     {QStringLiteral("開発"), {16, 440, 400, 66}},
     {QStringLiteral("テスト走行"), {16, 508, 400, 92}},
     {QStringLiteral("調査"), {16, 602, 400, 62}},
+    // The set-up slider's ends: left is quicker on the straights, right in the corners.
+    {QStringLiteral("ストレート"), {22, 530, 74, 30}, Decoration::Kind::Caption},
+    {QStringLiteral("コーナー"), {214, 530, 70, 30}, Decoration::Kind::Caption},
 };
 
 } // namespace

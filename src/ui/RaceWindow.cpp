@@ -167,7 +167,7 @@ constexpr Placement kPlacements[] = {
     {race_screen::kRecordDriver, {124, 694, 290, 28}, L::Panel},
     {race_screen::kRecordTime, {420, 694, 190, 28}, L::Panel},
     {race_screen::kGap, {616, 694, 174, 48}, L::Panel},
-    {race_screen::kSpeedSlider, {124, 752, 290, 30}},
+    {race_screen::kSpeedSlider, {170, 752, 198, 30}},
     {race_screen::kPoints, {428, 748, 86, 38}},
     {race_screen::kReport, {518, 748, 86, 38}},
     {race_screen::kSkip, {608, 748, 86, 38}},
@@ -209,6 +209,8 @@ constexpr Placement kPlacements[] = {
 
 const Decoration kDecorations[] = {
     {QStringLiteral("ゲームスピード"), {116, 730, 306, 62}},
+    {QStringLiteral("おそい"), {122, 752, 48, 30}, Decoration::Kind::Caption},
+    {QStringLiteral("はやい"), {368, 752, 48, 30}, Decoration::Kind::Caption},
 };
 
 } // namespace

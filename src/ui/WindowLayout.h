@@ -26,10 +26,12 @@ struct Placement {
     Look look = Look::Plain;
 };
 
-// A titled box drawn behind a group of controls; decoration only.
+// A titled box drawn behind a group of controls, or a caption beside one (a
+// slider's ends); decoration only.
 struct Decoration {
     QString title;
     QRect rect;
+    enum class Kind { Box, Caption } kind = Kind::Box;
 };
 
 struct WindowLayout {
