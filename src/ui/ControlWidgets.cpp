@@ -42,6 +42,8 @@ const char* lookName(Look look) {
         return "board";
     case Look::Hidden:
         return "hidden";
+    case Look::Large:
+        return "large";
     case Look::Plain:
         break;
     }
@@ -54,6 +56,8 @@ double fontFactor(Look look) {
         return 1.45;
     case Look::Speech:
         return 1.25;
+    case Look::Large:
+        return 1.15;
     default:
         return 1.0;
     }

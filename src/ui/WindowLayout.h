@@ -17,6 +17,7 @@ enum class Look {
     Title,  // large bold heading
     Speech, // a speech bubble: what someone says
     Board,  // a timing-board cell: monospaced, on dark
+    Large,  // a list read at a glance: type larger than the windows' own
     Hidden, // kept for the rules, never on screen (a list used only for sorting)
 };
 

@@ -126,5 +126,29 @@ TEST_F(RaceTimingBoard, StandingsRunFromMostPointsWithLaterNamesFirstOnTies) {
     EXPECT_FALSE(game.screens.points.shown());
 }
 
+// The player's two drivers and his team stand out in the points window; a team whose
+// name only ends like his does not.
+TEST_F(RaceTimingBoard, StandingsMarkThePlayersOwnLines) {
+    game.team(3).name = "X" + game.playerTeam().name;
+    showLiveStandings(game);
+    const std::string ours = game.playerTeam().name;
+    const struct {
+        PointsControl list;
+        std::string ending;
+        size_t lines;
+    } cases[] = {{points_screen::kDriversList, "  (" + ours + ")", 30},
+                 {points_screen::kConstructorsList, "---" + ours, 10}};
+    for (const auto& [list, ending, lines] : cases) {
+        const Control& c = game.screens.points.get(list);
+        ASSERT_EQ(c.items.size(), lines);
+        for (size_t i = 0; i < c.items.size(); ++i) {
+            const bool isMarked =
+                std::binary_search(c.markedItems.begin(), c.markedItems.end(), static_cast<int>(i));
+            EXPECT_EQ(isMarked, c.items[i].ends_with(ending)) << c.items[i];
+        }
+        EXPECT_FALSE(c.markedItems.empty());
+    }
+}
+
 } // namespace
 } // namespace velora::test

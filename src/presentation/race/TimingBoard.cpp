@@ -143,11 +143,17 @@ void showPlayerLap(Game& game, int car, bool newBest) {
 
 namespace {
 
-void fillList(Game& game, ControlName list, const std::vector<std::string>& lines) {
+// The player's own lines (his drivers, his team) are marked: they end with his team's
+// name as the line writes it.
+void fillList(Game& game, ControlName list, const std::vector<std::string>& lines,
+              const std::string& playersEnding) {
     ScreenModel& p = game.screens.points;
     p.clearItems(list);
-    for (const std::string& line : lines)
-        p.addItem(list, line);
+    for (size_t i = 0; i < lines.size(); ++i) {
+        p.addItem(list, lines[i]);
+        if (lines[i].ends_with(playersEnding))
+            p.markItem(list, static_cast<int>(i));
+    }
 }
 
 } // namespace
@@ -177,8 +183,9 @@ void showLiveStandings(Game& game) {
 
     // Filling the lists loads the points window if it is not loaded yet.
     game.loadForm(kPointsForm);
-    fillList(game, points_screen::kDriversList, drivers);
-    fillList(game, points_screen::kConstructorsList, teams);
+    const std::string& ours = game.playerTeam().name;
+    fillList(game, points_screen::kDriversList, drivers, "  (" + ours + ")");
+    fillList(game, points_screen::kConstructorsList, teams, "---" + ours);
 }
 
 } // namespace velora
