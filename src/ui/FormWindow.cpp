@@ -2,6 +2,7 @@
 
 #include "ControlWidgets.h"
 #include "ScreenFit.h"
+#include "TextSize.h"
 #include "presentation/screens/ControlDescriptions.h"
 #include "presentation/screens/KeyShortcuts.h"
 #include "presentation/screens/LiveDuringWaits.h"
@@ -59,7 +60,7 @@ FormWindow::FormWindow(Game& game, ScreenModel& model, const WindowLayout& layou
     buildControls();
     addKeysAndNames();
     setMinimumSize(layout.minimumSize.isValid() ? layout.minimumSize : designSize_ / 2);
-    resize(designSize_);
+    resize(sizeForText(designSize_));
     syncAll();
     model_.addObserver([this](const ScreenModel&, const std::string& control, Change change) {
         if (change == Change::WindowShown || change == Change::WindowCaption ||
@@ -85,6 +86,17 @@ QRect FormWindow::availableArea(QPoint at) const {
     if (!s)
         s = QGuiApplication::primaryScreen();
     return s ? s->availableGeometry() : QRect(QPoint(0, 0), size());
+}
+
+void FormWindow::addOwnWidget(QWidget* widget, QRect designRect) {
+    widget->setParent(this);
+    ownWidgets_.emplace_back(widget, designRect);
+    relayout();
+}
+
+void FormWindow::applyTextSize() {
+    resize(sizeForText(designSize_));
+    fitOnScreen();
 }
 
 void FormWindow::fitOnScreen() {
@@ -232,6 +244,10 @@ void FormWindow::relayout() {
     for (auto& [box, rect] : decorations_) {
         box->setGeometry(map(rect));
         scaleFont(box, Look::Plain, scale);
+    }
+    for (auto& [own, rect] : ownWidgets_) {
+        own->setGeometry(map(rect));
+        scaleFont(own, Look::Plain, scale);
     }
 }
 

@@ -29,8 +29,13 @@ public:
     // Scales the window down to the free area of its screen when it is too large
     // there, and puts it at its place (or in the middle when the game gave none).
     void fitOnScreen();
+    // Opens again at the size the player's text size asks for (TextSize.h).
+    void applyTextSize();
 
 protected:
+    // A widget of the window's own, not a control of the game (a setting of the
+    // program), placed and scaled with the layout.
+    void addOwnWidget(QWidget* widget, QRect designRect);
     void resizeEvent(QResizeEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -57,6 +62,7 @@ private:
     std::map<std::string, Look> looks_;
     std::map<std::string, QWidget*> widgets_;
     std::vector<std::pair<QWidget*, QRect>> decorations_;
+    std::vector<std::pair<QWidget*, QRect>> ownWidgets_;
     QSize designSize_;     // the size the layout is drawn for; the window scales from it
     bool syncing_ = false; // model → widget updates must not echo back as user actions
     bool closingForGood_ = false;

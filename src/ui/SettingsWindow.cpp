@@ -1,7 +1,12 @@
 #include "SettingsWindow.h"
+#include "TextSize.h"
 #include "presentation/screens/SettingsControls.h"
 
+#include <QApplication>
+#include <QComboBox>
 #include <QSlider>
+
+#include <algorithm>
 
 namespace velora {
 namespace {
@@ -39,12 +44,32 @@ const Decoration kDecorations[] = {
     {QStringLiteral("名称変更"), {12, 12, 516, 172}},
     {QStringLiteral("ゲームスピード"), {12, 194, 516, 68}},
     {QStringLiteral("ロードするデータ（選ばなければ最新のセーブ）"), {12, 334, 516, 130}},
+    {QStringLiteral("文字の大きさ（すべての画面）"), {12, 474, 516, 62}},
 };
+
+constexpr QRect kTextSizePlace{24, 498, 160, 28};
+
+// The program's text size, chosen here and applied to every open window at once.
+QComboBox* textSizeChooser() {
+    auto* chooser = new QComboBox;
+    chooser->setObjectName(QStringLiteral("ComboTextSize"));
+    chooser->setAccessibleName(QStringLiteral("文字の大きさ"));
+    for (int percent : kTextSizes)
+        chooser->addItem(QStringLiteral("%1 %").arg(percent), percent);
+    chooser->setCurrentIndex(std::max(0, chooser->findData(textSizePercent())));
+    QObject::connect(chooser, &QComboBox::activated, chooser, [chooser](int index) {
+        setTextSizePercent(chooser->itemData(index).toInt());
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (auto* window = qobject_cast<FormWindow*>(top))
+                window->applyTextSize();
+    });
+    return chooser;
+}
 
 } // namespace
 
 const WindowLayout& SettingsWindow::layout() {
-    static const WindowLayout layout{{540, 476}, kPlacements, kDecorations, {540, 476}};
+    static const WindowLayout layout{{540, 546}, kPlacements, kDecorations, {540, 546}};
     return layout;
 }
 
@@ -52,6 +77,7 @@ SettingsWindow::SettingsWindow(Game& game) : FormWindow(game, game.screens.setti
     // The speed slider moves one step per arrow key and five per page key.
     if (auto* speed = qobject_cast<QSlider*>(control(settings_screen::kGameSpeed)))
         speed->setPageStep(5);
+    addOwnWidget(textSizeChooser(), kTextSizePlace);
 }
 
 } // namespace velora

@@ -6,12 +6,14 @@
 #include "RaceWindow.h"
 #include "SettingsWindow.h"
 #include "SplashWindow.h"
+#include "TextSize.h"
 #include "Theme.h"
 #include "TitleOddsWindow.h"
 #include "UiFixture.h"
 #include "presentation/screens/KeyShortcuts.h"
 #include "presentation/screens/LiveDuringWaits.h"
 #include "presentation/screens/MainScreenControls.h"
+#include "presentation/screens/PointsControls.h"
 #include "presentation/screens/RaceScreenControls.h"
 #include "presentation/screens/SettingsControls.h"
 #include "presentation/screens/TitleOddsControls.h"
@@ -26,7 +28,9 @@
 #include <QListWidget>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QSettings>
 #include <QShortcut>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QToolTip>
 #include <gtest/gtest.h>
@@ -210,6 +214,30 @@ TEST_F(Fixture, EveryInteractiveControlHasAnAccessibleName) {
         }
     }
     EXPECT_TRUE(unnamed.empty()) << ::testing::PrintToString(unnamed);
+}
+
+// The text size chosen in the settings window enlarges every open window at once,
+// layout and type together, and is kept for the next start.
+TEST_F(Fixture, TheTextSizeEnlargesEveryWindowAndIsKept) {
+    QTemporaryDir settingsHome;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsHome.path());
+    setTextSizePercent(100);
+    game.showForm(kPointsForm);
+    FormWindow& points = windows.window(kPointsForm);
+    const int before = points.width();
+    const double typeBefore = points.control(points_screen::kDriversList)->font().pointSizeF();
+
+    game.click(main_screen::kSettings);
+    auto* chooser = windows.window(kSettingsForm).findChild<QComboBox*>("ComboTextSize");
+    ASSERT_NE(chooser, nullptr);
+    const int index = chooser->findData(115);
+    ASSERT_GE(index, 0);
+    chooser->setCurrentIndex(index);
+    emit chooser->activated(index);
+    EXPECT_EQ(textSizePercent(), 115);
+    EXPECT_GT(points.width(), before);
+    EXPECT_GT(points.control(points_screen::kDriversList)->font().pointSizeF(), typeBefore);
+    setTextSizePercent(100);
 }
 
 TEST_F(Fixture, DisabledButtonDoesNotReachTheGame) {
