@@ -1,6 +1,8 @@
 #include "RaceWindow.h"
 #include "presentation/screens/RaceScreenControls.h"
 
+#include <iterator>
+
 namespace velora {
 namespace {
 
@@ -220,6 +222,16 @@ const WindowLayout& RaceWindow::layout() {
     return layout;
 }
 
-RaceWindow::RaceWindow(Game& game) : FormWindow(game, game.screens.race, layout()) {}
+RaceWindow::RaceWindow(Game& game) : FormWindow(game, game.screens.race, layout()) {
+    // Tab runs through the orders car by car, then the views, the speed, the start
+    // and last the skip: 結果まで never sits next to an order.
+    const RaceControl order[] = {
+        race_screen::kPaceUp[0], race_screen::kPaceDown[0], race_screen::kPitIn[0],
+        race_screen::kPaceUp[1], race_screen::kPaceDown[1], race_screen::kPitIn[1],
+        race_screen::kPoints,    race_screen::kReport,      race_screen::kSpeedSlider,
+        race_screen::kStart,     race_screen::kSkip};
+    for (size_t i = 1; i < std::size(order); ++i)
+        setTabOrder(control(order[i - 1]), control(order[i]));
+}
 
 } // namespace velora

@@ -240,6 +240,17 @@ TEST_F(Fixture, TheTextSizeEnlargesEveryWindowAndIsKept) {
     setTextSizePercent(100);
 }
 
+// Tab in the race window: the two cars' orders in a row, the skip last, away from them.
+TEST_F(Fixture, RaceWindowTabOrderKeepsTheSkipAwayFromTheOrders) {
+    FormWindow& race = windows.window(kRaceForm);
+    auto next = [&](RaceControl c) { return race.control(c)->nextInFocusChain(); };
+    EXPECT_EQ(next(race_screen::kPitIn[0]), race.control(race_screen::kPaceUp[1]));
+    EXPECT_EQ(next(race_screen::kPitIn[1]), race.control(race_screen::kPoints));
+    EXPECT_EQ(next(race_screen::kStart), race.control(race_screen::kSkip));
+    for (RaceControl order : {race_screen::kPaceUp[0], race_screen::kPaceUp[1]})
+        EXPECT_NE(next(order), race.control(race_screen::kSkip));
+}
+
 TEST_F(Fixture, DisabledButtonDoesNotReachTheGame) {
     int clicks = 0;
     game.events.on(kMainForm, main_screen::kDevelopChassis, [&](Game&) { ++clicks; });
