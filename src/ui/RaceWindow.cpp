@@ -1,5 +1,8 @@
 #include "RaceWindow.h"
+#include "presentation/race/Orders.h"
 #include "presentation/screens/RaceScreenControls.h"
+
+#include <QLabel>
 
 #include <iterator>
 
@@ -191,7 +194,7 @@ constexpr Placement kPlacements[] = {
     {race_screen::kPanelTeam[1], {1038, 368, 226, 24}, L::Panel},
     {race_screen::kDriverPicture[0], {806, 400, 70, 88}},
     {race_screen::kDriverName[0], {882, 400, 150, 28}, L::Panel},
-    {race_screen::kPosition[0], {882, 432, 150, 32}, L::Title},
+    {race_screen::kPosition[0], {882, 432, 70, 32}, L::Title},
     {race_screen::kRadio[0], {806, 494, 226, 58}, L::Speech},
     {race_screen::kPaceUp[0], {806, 558, 72, 30}},
     {race_screen::kPaceDown[0], {882, 558, 72, 30}},
@@ -200,7 +203,7 @@ constexpr Placement kPlacements[] = {
     {race_screen::kLapList[0], {806, 624, 226, 166}},
     {race_screen::kDriverPicture[1], {1038, 400, 70, 88}},
     {race_screen::kDriverName[1], {1114, 400, 150, 28}, L::Panel},
-    {race_screen::kPosition[1], {1114, 432, 150, 32}, L::Title},
+    {race_screen::kPosition[1], {1114, 432, 70, 32}, L::Title},
     {race_screen::kRadio[1], {1038, 494, 226, 58}, L::Speech},
     {race_screen::kPaceUp[1], {1038, 558, 72, 30}},
     {race_screen::kPaceDown[1], {1114, 558, 72, 30}},
@@ -232,6 +235,32 @@ RaceWindow::RaceWindow(Game& game) : FormWindow(game, game.screens.race, layout(
         race_screen::kStart,     race_screen::kSkip};
     for (size_t i = 1; i < std::size(order); ++i)
         setTabOrder(control(order[i - 1]), control(order[i]));
+    addPaceSteps(game);
+}
+
+// Each car's pace step beside its position, kept in step with the race.
+void RaceWindow::addPaceSteps(Game& game) {
+    const QRect places[] = {{954, 434, 78, 28}, {1186, 434, 78, 28}};
+    for (int seat = 0; seat < 2; ++seat) {
+        auto* label = new QLabel;
+        label->setObjectName(QStringLiteral("LabelPace%1").arg(seat + 1));
+        label->setProperty("look", "panel");
+        label->setAlignment(Qt::AlignCenter);
+        label->setToolTip(QString::fromUtf8(kPaceStepHint));
+        label->setAccessibleDescription(QString::fromUtf8(kPaceStepHint));
+        addOwnWidget(label, places[seat]);
+        paceSteps_[seat] = label;
+    }
+    auto refresh = [this, &game] {
+        for (int seat = 0; seat < 2; ++seat) {
+            const QString text = QString::fromStdString(paceStepText(game.race, seat));
+            if (paceSteps_[seat]->text() != text)
+                paceSteps_[seat]->setText(text);
+        }
+    };
+    refresh();
+    game.screens.race.addObserver(
+        [refresh](const ScreenModel&, const std::string&, Change) { refresh(); });
 }
 
 } // namespace velora

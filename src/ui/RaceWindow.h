@@ -3,6 +3,8 @@
 // the car panel, the owner's orders and the speed slider.
 #include "FormWindow.h"
 
+class QLabel;
+
 namespace velora {
 
 class RaceWindow : public FormWindow {
@@ -10,6 +12,10 @@ class RaceWindow : public FormWindow {
 public:
     explicit RaceWindow(Game& game);
     static const WindowLayout& layout();
+
+private:
+    void addPaceSteps(Game& game);
+    QLabel* paceSteps_[2] = {};
 };
 
 } // namespace velora

@@ -67,6 +67,18 @@ TEST_F(RaceOrders, FivePaceOrdersEitherWayCrashTheCar) {
     EXPECT_EQ(game.driver(1).paceLevel, -3);
 }
 
+// The race window shows each car's pace step as the orders move it.
+TEST_F(RaceOrders, ThePaceStepShownFollowsTheOrders) {
+    EXPECT_EQ(paceStepText(game.race, 0), "ペース ±0");
+    paceStep(game, 0, +1);
+    paceStep(game, 0, +1);
+    paceStep(game, 1, -1);
+    paceStep(game, 1, -1);
+    paceStep(game, 1, -1);
+    EXPECT_EQ(paceStepText(game.race, 0), "ペース +2");
+    EXPECT_EQ(paceStepText(game.race, 1), "ペース -3");
+}
+
 TEST_F(RaceOrders, PaceUpThenDownRestoresTheDriver) {
     const DriverRecord before = game.driver(0);
     paceStep(game, 0, +1);

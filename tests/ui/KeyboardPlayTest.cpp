@@ -2,9 +2,11 @@
 // button and Space to press it, Enter for the secretary's confirm, the race's start
 // and every question's default answer, and the race's own keys.
 #include "UiFixture.h"
+#include "presentation/race/Orders.h"
 #include "presentation/screens/MainScreenControls.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -93,6 +95,10 @@ TEST_F(KeyboardPlay, FromANewGameToTheEndOfTheFirstRace) {
             const int before = game.race.orderLevel1;
             press(Qt::Key_Q);
             paceAfterQ = game.race.orderLevel1 - before;
+            auto* shown = windows.window(kRaceForm).findChild<QLabel*>("LabelPace1");
+            ASSERT_NE(shown, nullptr);
+            EXPECT_EQ(shown->text().toStdString(),
+                      paceStepText(game.race, 0)); // the window shows the new step
         } else if (n == 300) {
             press(Qt::Key_F8);
         }

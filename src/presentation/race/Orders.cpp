@@ -45,6 +45,12 @@ void pitIn(Game& game, int seat) {
     game.race.pitRequest.at(playerCar(game, seat)) = true;
 }
 
+std::string paceStepText(const RaceState& race, int seat) {
+    const int level = seat == 0 ? race.orderLevel1 : race.orderLevel2;
+    const std::string sign = level > 0 ? "+" : level < 0 ? "-" : "±";
+    return "ペース " + sign + numberText(level < 0 ? -level : level);
+}
+
 void registerOrderHandlers(Game& game) {
     for (int seat = 0; seat < 2; ++seat) {
         const ControlName* buttons = kOrderButtons[seat];
