@@ -12,6 +12,7 @@
 #include "presentation/screens/TitleOddsControls.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -173,6 +174,32 @@ TEST_F(Contrast, TheQuestionBoxIsReadable) {
     auto* question = box->findChild<QLabel*>(QStringLiteral("questionText"));
     ASSERT_NE(question, nullptr);
     EXPECT_GE(QFontInfo(question->font()).pixelSize(), 1.4 * QFontInfo(main.font()).pixelSize());
+}
+
+// The focus mark: the frame round the control in focus stands 3:1 or more against
+// the control's own fill and against the window around it.
+TEST_F(Contrast, TheFocusMarkStandsOut) {
+    FormWindow& main = windows.window(kMainForm);
+    main.show();
+    main.activateWindow();
+    QApplication::setActiveWindow(&main);
+    auto rgb = [](const QImage& image, QPoint at) { return image.pixel(at) & 0xFFFFFFu; };
+    const QImage window = main.grab().toImage();
+    for (MainControl control : {main_screen::kSettings, main_screen::kConfirm,
+                                main_screen::kConstructorsStandings, main_screen::kStandingsList}) {
+        SCOPED_TRACE(control.str());
+        QWidget* w = main.control(control);
+        w->setEnabled(true);
+        w->setFocus(Qt::TabFocusReason);
+        ASSERT_TRUE(w->hasFocus());
+        const QImage focused = w->grab().toImage();
+        const int middle = focused.height() / 2;
+        const uint32_t mark = rgb(focused, {0, middle});
+        const uint32_t fill = rgb(focused, {6, middle});
+        const uint32_t around = rgb(window, w->geometry().topLeft() + QPoint(-3, middle));
+        EXPECT_GE(contrastRatio(mark, fill), 3.0) << std::hex << mark << " on " << fill;
+        EXPECT_GE(contrastRatio(mark, around), 3.0) << std::hex << mark << " by " << around;
+    }
 }
 
 TEST_F(Contrast, EveryWindowOfAGameUnderWayIsReadable) {
