@@ -209,8 +209,11 @@ void FormWindow::addKeysAndNames() {
     }
     for (const ControlDescription& entry : controlDescriptions())
         if (entry.form == model_.formName())
-            if (QWidget* w = control(std::string(entry.control.id)))
+            if (QWidget* w = control(std::string(entry.control.id))) {
                 w->setAccessibleName(fromView(entry.name));
+                if (qobject_cast<QLabel*>(w))
+                    w->setToolTip(fromView(entry.name));
+            }
     if (escapeCloses(model_.formName())) {
         auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
         escape->setObjectName(QStringLiteral("escapeShortcut"));

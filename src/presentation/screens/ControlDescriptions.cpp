@@ -30,6 +30,8 @@ constexpr std::array kDescriptions = {
     ControlDescription{kMainForm, m::kOlderSeason, "前のシーズンの順位"},
     ControlDescription{kMainForm, m::kNewerSeason, "次のシーズンの順位"},
     ControlDescription{kRaceForm, race_screen::kSpeedSlider, "レースの進む速さ"},
+    // "57/58": laps still to run out of the race's laps, not the lap under way.
+    ControlDescription{kRaceForm, race_screen::kStatus, "残り周回数／総周回数"},
     ControlDescription{kSettingsForm, s::kTeamNameBox, "チーム名"},
     ControlDescription{kSettingsForm, s::kDriverNameBox, "ドライバー名"},
     ControlDescription{kSettingsForm, s::kEngineNameBox, "エンジン名"},
