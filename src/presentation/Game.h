@@ -14,6 +14,8 @@
 #include "presentation/screens/SettingsVars.h"
 #include "presentation/steps/StepTable.h"
 
+#include <cstddef>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -49,6 +51,8 @@ public:
     OddsCache oddsCache;   // the title odds and their background computation; never saved
     EventTable events;
     StepTable steps;
+    // The game as last saved, loaded or started (management/UnsavedPlay.h).
+    std::optional<std::size_t> savedPlay;
 
     // A draw taken the game's usual way: re-seed from the clock, then draw.
     float reseededDraw();

@@ -326,6 +326,8 @@ TEST_F(SettingsWindowTest, LoadAndQuitWarnOfPlayNotYetSaved) {
     ASSERT_TRUE(press(settings_screen::kQuit));
     EXPECT_EQ(host.warnings.back(), "") << "nothing unsaved, nothing to warn of";
     game.state.money = 5;
+    ASSERT_TRUE(press(settings_screen::kClose));
+    openFromSettingsButton(); // a fresh window still knows what was saved
     ASSERT_TRUE(press(settings_screen::kQuit));
     EXPECT_EQ(host.warnings.back(), kUnsavedPlayWarning);
     EXPECT_FALSE(host.ended);

@@ -21,11 +21,11 @@ std::size_t fingerprint(const Game& game) {
 } // namespace
 
 void markPlaySaved(Game& game) {
-    game.settingsVars.savedPlay = fingerprint(game);
+    game.savedPlay = fingerprint(game);
 }
 
 bool hasUnsavedPlay(const Game& game) {
-    return game.settingsVars.savedPlay && *game.settingsVars.savedPlay != fingerprint(game);
+    return game.savedPlay && *game.savedPlay != fingerprint(game);
 }
 
 } // namespace velora

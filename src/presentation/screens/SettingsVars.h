@@ -16,8 +16,6 @@ struct SettingsVars {
     std::array<int16_t, 4> cursor{};
     std::array<bool, 4> picked{};
     std::vector<std::string> loadPaths; // the saves the load chooser lists, in its order
-    // The game as last saved, loaded or started (management/UnsavedPlay.h).
-    std::optional<std::size_t> savedPlay;
 };
 
 } // namespace velora
