@@ -69,7 +69,7 @@ QComboBox* textSizeChooser() {
 } // namespace
 
 const WindowLayout& SettingsWindow::layout() {
-    static const WindowLayout layout{{540, 546}, kPlacements, kDecorations, {540, 546}};
+    static const WindowLayout layout{{540, 546}, kPlacements, kDecorations, {432, 437}};
     return layout;
 }
 
