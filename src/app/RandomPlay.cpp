@@ -87,8 +87,10 @@ std::string RandomPlayer::act(Game& game) {
 }
 
 bool RandomPlayer::answer(const std::string& question) {
+    // Never Yes to quitting: the management screen's close box asks it often, and a
+    // run that ended would play none of its remaining actions.
     if (question.find("終了") != std::string::npos)
-        return chance(200);
+        return false;
     return chance(2);
 }
 

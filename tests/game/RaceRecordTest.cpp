@@ -113,6 +113,7 @@ TEST_F(RaceRecordTest, ALoadedGameForgetsTheLastRaceAndClosesItsReport) {
     ASSERT_TRUE(game.click(main_screen::kRaceReport));
     ASSERT_TRUE(game.screens.raceReport.shown());
     game.showForm(kSettingsForm);
+    host.answers.push_back(true); // the race run since the save is given up
     ASSERT_TRUE(game.click(settings_screen::kLoad));
     EXPECT_TRUE(game.raceRecord.empty());
     EXPECT_FALSE(game.isLoaded(kRaceReportForm));

@@ -2,6 +2,7 @@
 // the waits, the controls during them, and what the race leaves behind.
 #include "engine/race/RaceWeekend.h"
 #include "RaceFixture.h"
+#include "data/Basic.h"
 #include "engine/race/RaceLap.h"
 #include "presentation/race/WatchedRace.h"
 #include "presentation/screens/MainScreenControls.h"
@@ -98,6 +99,16 @@ TEST_F(RaceWeekend, RunsEveryLapWithItsWaitsAndHandsBackToTheMainScreen) {
     EXPECT_FALSE(game.isLoaded(kRaceForm));
     EXPECT_FALSE(game.isLoaded(kPointsForm));
     EXPECT_EQ(game.state.dialogueStep, stepNumber(Step::FirstCarResult));
+    // The management screen is back with the constructors' standings, the race's
+    // points in them, not an empty list.
+    const std::vector<std::string>& standings =
+        game.screens.main.get(main_screen::kStandingsList).items;
+    ASSERT_EQ(standings.size(), 10u);
+    const TeamRecord& ours = game.playerTeam();
+    EXPECT_TRUE(std::any_of(standings.begin(), standings.end(), [&](const std::string& row) {
+        return row.find(ours.name) != std::string::npos &&
+               row.find(numberText(ours.pointsHistory[0])) != std::string::npos;
+    }));
 }
 
 TEST_F(RaceWeekend, PreparationClearsTheCarsButKeepsWhatCarriesOver) {

@@ -8,6 +8,7 @@
 #include "presentation/management/Quitting.h"
 #include "presentation/management/SaveFile.h"
 #include "presentation/management/SettingsScreen.h"
+#include "presentation/management/Standings.h"
 #include "presentation/race/RaceReportScreen.h"
 #include "presentation/screens/CourseText.h"
 #include "presentation/screens/MainScreenControls.h"
@@ -42,6 +43,8 @@ void returnFromRace(Game& game) {
     s.setText(main_screen::kCourseText, "");
     s.setText(main_screen::kSeasonHeader, numberText(st.season) + "年目");
     runAftermathStage(game, game, AftermathStage::BackFromRace);
+    // The standings with the race just run, at once: the window came back empty.
+    listConstructorPoints(game, 0);
     TeamRecord& t = game.playerTeam();
     game.mainVars.firstDriverCursor = t.firstDriver;
     game.mainVars.secondDriverCursor = t.secondDriver;

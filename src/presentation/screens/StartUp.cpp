@@ -12,10 +12,10 @@ void startUp(Game& game, const std::string& appFolder) {
     game.state.appFolder = appFolder;
     game.screens.splash.setPicture(splash_screen::kPicture, game.picture("splash.jpg"));
     createWorld(game);
-    markPlaySaved(game); // nothing to lose yet
     game.host.pauseWithoutEvents(2000);
     game.unloadForm(kSplash);
     game.showForm(kMainForm);
+    markPlaySaved(game); // the new game as the management screen starts it: nothing to lose yet
 }
 
 } // namespace velora
