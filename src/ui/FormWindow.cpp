@@ -58,7 +58,8 @@ FormWindow::FormWindow(Game& game, ScreenModel& model, const WindowLayout& layou
         decorations_.emplace_back(box, d.rect);
     }
     buildControls();
-    addKeysAndNames();
+    addKeyShortcuts();
+    nameControls();
     setMinimumSize(layout.minimumSize.isValid() ? layout.minimumSize : designSize_ / 2);
     resize(sizeForText(designSize_));
     syncAll();
@@ -179,10 +180,10 @@ void FormWindow::connectControl(const std::string& name, QWidget* w, ControlKind
     }
 }
 
-// The window's keys and its controls' names for screen readers. Each key presses its button as a click would (nothing while the
+// The window's keys: each presses its button as a click would (nothing while the
 // button is disabled or hidden) and is shown in the button's tooltip. Esc closes the
 // windows that only look or set, as their close box does.
-void FormWindow::addKeysAndNames() {
+void FormWindow::addKeyShortcuts() {
     for (const KeyShortcut& entry : keyShortcuts()) {
         if (entry.form != model_.formName())
             continue;
@@ -207,17 +208,24 @@ void FormWindow::addKeysAndNames() {
             });
         }
     }
-    for (const ControlDescription& entry : controlDescriptions())
-        if (entry.form == model_.formName())
-            if (QWidget* w = control(std::string(entry.control.id))) {
-                w->setAccessibleName(fromView(entry.name));
-                if (qobject_cast<QLabel*>(w))
-                    w->setToolTip(fromView(entry.name));
-            }
     if (escapeCloses(model_.formName())) {
         auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
         escape->setObjectName(QStringLiteral("escapeShortcut"));
         connect(escape, &QShortcut::activated, this, &QWidget::close);
+    }
+}
+
+// Names for screen readers where a control's text does not say what it is; a
+// label's name is its tooltip too.
+void FormWindow::nameControls() {
+    for (const ControlDescription& entry : controlDescriptions()) {
+        if (entry.form != model_.formName())
+            continue;
+        if (QWidget* w = control(std::string(entry.control.id))) {
+            w->setAccessibleName(fromView(entry.name));
+            if (qobject_cast<QLabel*>(w))
+                w->setToolTip(fromView(entry.name));
+        }
     }
 }
 

@@ -43,7 +43,8 @@ protected:
 
 private:
     void buildControls();
-    void addKeysAndNames();
+    void addKeyShortcuts();
+    void nameControls();
     QWidget* createControl(const std::string& name, const Control& control);
     void connectControl(const std::string& name, QWidget* widget, ControlKind kind);
     void relayout();

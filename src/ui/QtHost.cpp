@@ -31,15 +31,18 @@ void QtHost::pauseWithoutEvents(long ms) {
 }
 
 bool QtHost::askYesNo(const std::string& question) {
-    QWidget* parent = dialogParent_ ? dialogParent_() : nullptr;
-    QuestionBox box(QString::fromStdString(question), parent);
-    return box.ask();
+    return ask(question, QuestionBox::Answer::Yes, {});
 }
 
 bool QtHost::askYesNo(const std::string& question, const Caution& caution) {
+    return ask(question, QuestionBox::Answer::No, caution.warning);
+}
+
+bool QtHost::ask(const std::string& question, QuestionBox::Answer enterAnswers,
+                 const std::string& warning) {
     QWidget* parent = dialogParent_ ? dialogParent_() : nullptr;
-    QuestionBox box(QString::fromStdString(question), parent, QuestionBox::Answer::No,
-                    QString::fromStdString(caution.warning));
+    QuestionBox box(QString::fromStdString(question), parent, enterAnswers,
+                    QString::fromStdString(warning));
     return box.ask();
 }
 

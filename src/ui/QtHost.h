@@ -1,6 +1,7 @@
 #pragma once
 // The host with real windows: waits are nested event loops ended by a timer, so the
 // windows stay alive and the CPU idles; questions are message boxes.
+#include "QuestionBox.h"
 #include "presentation/Host.h"
 
 #include <QWidget>
@@ -26,6 +27,8 @@ public:
     bool ended() const { return ended_; }
 
 private:
+    bool ask(const std::string& question, QuestionBox::Answer enterAnswers,
+             const std::string& warning);
     std::function<QWidget*()> dialogParent_;
     std::function<void()> closeAll_;
     bool ended_ = false;

@@ -16,14 +16,20 @@ QFont scaledFont(const QFont& base, double factor) {
     return f;
 }
 
+// A centred, wrapping line of the box in type `factor` times the windows'.
+QLabel* centredText(const QString& line, const QString& name, double factor, QWidget* box) {
+    auto* text = new QLabel(line, box);
+    text->setObjectName(name);
+    text->setFont(scaledFont(box->font(), factor));
+    text->setWordWrap(true);
+    text->setAlignment(Qt::AlignCenter);
+    return text;
+}
+
 // Read at a glance: the question's type is half as large again as the windows'.
 // One line up to thirty characters; a longer question wraps at that width.
 QLabel* questionLabel(const QString& question, QWidget* box) {
-    auto* text = new QLabel(question, box);
-    text->setObjectName(QStringLiteral("questionText"));
-    text->setFont(scaledFont(box->font(), 1.5));
-    text->setWordWrap(true);
-    text->setAlignment(Qt::AlignCenter);
+    QLabel* text = centredText(question, QStringLiteral("questionText"), 1.5, box);
     const QFontMetrics metrics(text->font());
     text->setMinimumWidth(std::min(metrics.horizontalAdvance(question) + 2,
                                    metrics.horizontalAdvance(QString(30, QChar(0x3042)))));
@@ -37,15 +43,6 @@ QPushButton* answerButton(const QString& caption, const QString& name, QWidget* 
     button->setFont(scaledFont(box->font(), 1.25));
     button->setMinimumWidth(button->fontMetrics().horizontalAdvance(QStringLiteral("いいえ")) * 2);
     return button;
-}
-
-QLabel* warningLabel(const QString& warning, QWidget* box) {
-    auto* text = new QLabel(warning, box);
-    text->setObjectName(QStringLiteral("questionWarning"));
-    text->setFont(scaledFont(box->font(), 1.15));
-    text->setWordWrap(true);
-    text->setAlignment(Qt::AlignCenter);
-    return text;
 }
 
 } // namespace
@@ -73,7 +70,7 @@ QuestionBox::QuestionBox(const QString& question, QWidget* parent, Answer enterA
     layout->setSpacing(18);
     layout->addWidget(questionLabel(question, this));
     if (!warning.isEmpty())
-        layout->addWidget(warningLabel(warning, this));
+        layout->addWidget(centredText(warning, QStringLiteral("questionWarning"), 1.15, this));
     layout->addLayout(buttons);
     setFixedSize(sizeHint());
 }

@@ -251,11 +251,14 @@ void RaceWindow::addPaceSteps(Game& game) {
         addOwnWidget(label, places[seat]);
         paceSteps_[seat] = label;
     }
+    // The race's model changes many times a lap; the text is made only when a step moved.
     auto refresh = [this, &game] {
+        const int levels[] = {game.race.orderLevel1, game.race.orderLevel2};
         for (int seat = 0; seat < 2; ++seat) {
-            const QString text = QString::fromStdString(paceStepText(game.race, seat));
-            if (paceSteps_[seat]->text() != text)
-                paceSteps_[seat]->setText(text);
+            if (paceShown_[seat] == levels[seat])
+                continue;
+            paceShown_[seat] = levels[seat];
+            paceSteps_[seat]->setText(QString::fromStdString(paceStepText(game.race, seat)));
         }
     };
     refresh();

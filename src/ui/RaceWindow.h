@@ -3,6 +3,8 @@
 // the car panel, the owner's orders and the speed slider.
 #include "FormWindow.h"
 
+#include <climits>
+
 class QLabel;
 
 namespace velora {
@@ -16,6 +18,7 @@ public:
 private:
     void addPaceSteps(Game& game);
     QLabel* paceSteps_[2] = {};
+    int paceShown_[2] = {INT_MIN, INT_MIN}; // the steps the labels show; none at first
 };
 
 } // namespace velora
